@@ -1,0 +1,44 @@
+#include "frontend/byte_keys.hpp"
+
+namespace vantaris {
+
+namespace {
+constexpr int kEndOfInput = -1;
+}
+
+int ByteKeySource::readByte() {
+    if (pushedBack_ != kEndOfInput) {
+        const int byte = pushedBack_;
+        pushedBack_ = kEndOfInput;
+        return byte;
+    }
+    return read_();
+}
+
+std::optional<int> ByteKeySource::decodeEscape() {
+    const int next = readByte();
+    if (next != '[' && next != 'O') {
+        pushedBack_ = next;
+        return keys::kEscape;
+    }
+    const int final = readByte();
+    if (final == kEndOfInput) return std::nullopt;
+    return final == 'D' ? keys::kLeftArrow : keys::kOther;
+}
+
+std::optional<int> ByteKeySource::nextKey() {
+    for (;;) {
+        const int byte = readByte();
+        if (byte == kEndOfInput) return std::nullopt;
+        const bool lineFeedOfPair = byte == '\n' && afterCarriageReturn_;
+        afterCarriageReturn_ = byte == '\r';
+        if (lineFeedOfPair) continue;
+        if (byte == '\r' || byte == '\n') return keys::kEnter;
+        if (byte == 8 || byte == 127) return keys::kBackspace;
+        if (byte == 27) return decodeEscape();
+        if (byte >= 32 && byte <= 126) return byte;
+        // Any other byte is not a key the game knows.
+    }
+}
+
+}  // namespace vantaris

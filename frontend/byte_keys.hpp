@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "console/keys.hpp"
+
+namespace vantaris {
+
+// Decodes a stream of bytes (a pipe, a file) into keys: printable characters,
+// 8 and 127 as Backspace, CR or LF as Enter (CR LF once), ESC alone as Esc,
+// and ESC '[' or ESC 'O' with one final byte as a cursor key, of which only
+// 'D', the left arrow, means anything to the editor.
+class ByteKeySource : public KeySource {
+public:
+    // Returns the next byte, or -1 at the end of the input.
+    using ByteReader = std::function<int()>;
+    explicit ByteKeySource(ByteReader read) : read_(std::move(read)) {}
+
+    std::optional<int> nextKey() override;
+
+private:
+    int readByte();
+    std::optional<int> decodeEscape();
+
+    ByteReader read_;
+    int pushedBack_ = -1;
+    bool afterCarriageReturn_ = false;
+};
+
+}  // namespace vantaris

@@ -1,0 +1,16 @@
+#include "frontend/run_game.hpp"
+
+#include "loop/turn_loop.hpp"
+
+namespace vantaris {
+
+ProgramEnd runGame(Console& console) {
+    Game game(console);
+    try {
+        startGame(game);
+    } catch (const ProgramEnd& end) {
+        return end;
+    }
+}
+
+}  // namespace vantaris

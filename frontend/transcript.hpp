@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "console/screen.hpp"
+
+namespace vantaris {
+
+// Turns what the game writes on the screen into lines of text, for pipes,
+// scripts and screen readers. A line holds what was written on one screen row
+// while the cursor stayed on it, each character at its column; it is handed
+// on, trailing blanks removed, when the cursor leaves the row: always after a
+// line end, and after any other move only if it holds something.
+class Transcript : public ScreenListener {
+public:
+    using LineSink = std::function<void(std::string_view)>;
+    explicit Transcript(LineSink sink) : sink_(std::move(sink)) {}
+
+    void written(int column, char ch) override;
+    void lineEnded() override { emit(); }
+    void rowChanged() override { emitIfNotEmpty(); }
+    // At the end of the program: the row in progress, if it holds anything.
+    void finish() { emitIfNotEmpty(); }
+
+private:
+    void emit();
+    void emitIfNotEmpty();
+
+    std::string row_;
+    LineSink sink_;
+};
+
+}  // namespace vantaris

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "loop/game.hpp"
+
+namespace vantaris {
+
+// N, S, E and W: follow the current room's exit that way, if it has one.
+void moveByCompass(Game& game);
+
+}  // namespace vantaris

@@ -1,0 +1,92 @@
+#include "loop/parser.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "actions/actions.hpp"
+#include "loop/compass.hpp"
+#include "loop/location.hpp"
+#include "loop/turn_loop.hpp"
+#include "save/save_game.hpp"
+
+namespace vantaris {
+
+namespace {
+
+using Command = void (*)(Game&);
+
+struct SpecialWord {
+    std::string_view word;
+    Command action;
+};
+
+// One-word commands, tested in this order.
+constexpr std::array<SpecialWord, 9> kSpecialWords{{
+    {"QUIT", confirmQuit},
+    {"I", showInventory},
+    {"INVE", showInventory},
+    {"SAVE", saveGame},
+    {"LOAD", loadGame},
+    {"N", moveByCompass},
+    {"S", moveByCompass},
+    {"E", moveByCompass},
+    {"W", moveByCompass},
+}};
+
+// Verb handlers by verb number 1 to 9.
+constexpr std::array<Command, 10> kHandlers{
+    nullptr,    handleGo,   handleGet,  handleDrop, handleRead,
+    handleExam, handleOpen, handlePush, handleTurn, handlePut,
+};
+
+constexpr std::size_t kWordLength = 4;
+
+void runOneWordCommand(Game& game) {
+    GameState& state = game.state;
+    state.verbWord = state.commandLine.substr(0, kWordLength);
+    for (const SpecialWord& special : kSpecialWords) {
+        if (state.verbWord == special.word) {
+            special.action(game);
+            return;
+        }
+    }
+    notUnderstood(game);
+}
+
+void runVerb(Game& game, std::size_t blank) {
+    GameState& state = game.state;
+    state.verbWord = state.commandLine.substr(0, std::min(blank, kWordLength));
+    state.nounWord = state.commandLine.substr(blank + 1, kWordLength);
+    if (state.verbWord == "LOOK") state.verbWord = "EXAM";
+    for (int verb = 1; verb <= kVerbCount; ++verb) {
+        if (state.verbWord == state.verbWords[verb]) {
+            state.verbNumber = verb;
+            break;
+        }
+    }
+    if (state.verbNumber == 0) return notUnderstood(game);
+    state.nounObject = findPresentObject(state, state.nounWord);
+    if (state.nounObject == 0) return notUnderstood(game);
+    kHandlers[state.verbNumber](game);
+}
+
+}  // namespace
+
+void parseCommand(Game& game) {
+    const std::string& line = game.state.commandLine;
+    int blankCount = 0;
+    std::size_t lastBlank = 0;
+    for (std::size_t position = 0; position < line.size(); ++position) {
+        if (line[position] == ' ') {
+            ++blankCount;
+            lastBlank = position;
+        }
+    }
+    if (blankCount > 1) return notUnderstood(game);
+    if (blankCount == 0) return runOneWordCommand(game);
+    runVerb(game, lastBlank);
+}
+
+void notUnderstood(Game& game) { game.console.printLine("I'M NOT SURE I UNDERSTAND YOU FULLY...."); }
+
+}  // namespace vantaris

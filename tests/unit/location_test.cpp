@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "loop/location.hpp"
+#include "support/test_game.hpp"
+
+namespace vantaris {
+namespace {
+
+using testing::TestGame;
+using Lines = std::vector<std::string>;
+
+const std::string kDashes(77, '-');
+
+// The block's rows as the screen shows them, trailing blanks removed.
+Lines block(TestGame& t) {
+    showLocation(t.game());
+    Lines rows;
+    for (int row = 1; row < t.screen().cursorRow(); ++row) rows.push_back(t.row(row));
+    return rows;
+}
+
+struct BlockCase {
+    int room;
+    Lines rows;
+};
+
+class LocationBlock : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(LocationBlock, ShowsTheRoomAtTheStart) {
+    TestGame t;
+    t.at(GetParam().room);
+    EXPECT_EQ(block(t), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Location, LocationBlock,
+    ::testing::Values(
+        BlockCase{1,
+                  {"YOU ARE IN A DETENTION CELL", "YOU SEE:A CLOSED DOOR, A SMALL COT.", "YOU CAN GO EAST.", kDashes}},
+        BlockCase{9, {"YOU ARE IN AN ELEVATOR", "YOU SEE:A HANDLE IN THE WALL, AN OPEN DOOR.", "YOU CAN GO NOWHERE.",
+                      kDashes}},
+        BlockCase{60, {"YOU ARE IN A CORRIDOR", "YOU SEE:NOTHING.", "YOU CAN GO NORTH, SOUTH, EAST, WEST.", kDashes}},
+        BlockCase{40, {"YOU ARE IN THE BAY CONTROL ROOM", "YOU SEE:AN OPEN DOOR, A CONTROL PANEL.",
+                       "YOU CAN GO NOWHERE.", kDashes}},
+        BlockCase{56, {"YOU ARE IN A CORRIDOR", "YOU SEE:A FORCE BARRIER, A SMALL SIGN, A SMALL SLOT.",
+                       "YOU CAN GO NORTH.", kDashes}},
+        BlockCase{7, {"YOU ARE IN A SMALL ROOM", "YOU SEE:A GARBAGE CAN.", "YOU CAN GO SOUTH.", kDashes}}));
+
+TEST(Location, EveryRowButTheDashesIsFilledToColumn79) {
+    TestGame t;
+    for (int row = 1; row <= 24; ++row) {
+        t.screen().moveCursor(row, 1);
+        t.screen().writeText(std::string(80, '#'));
+    }
+    showLocation(t.game());
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(t.screen().rowText(row).substr(0, 79).find('#'), std::string::npos) << "row " << row;
+        EXPECT_EQ(t.screen().cell(row, 80), '#') << "column 80 is never written";
+    }
+    EXPECT_EQ(t.screen().rowText(4), kDashes + "###");
+    EXPECT_EQ(t.screen().cursorRow(), 5);
+    EXPECT_EQ(t.screen().cursorColumn(), 1);
+}
+
+TEST(Location, CarriedObjectsAreNotListed) {
+    TestGame t;
+    t.carrying({2});
+    EXPECT_EQ(block(t)[1], "YOU SEE:A CLOSED DOOR.");
+}
+
+TEST(Location, ItemsThatDoNotFitStartTheNextRow) {
+    TestGame t;
+    t.at(16);  // tape, chips, cartridge 1; add enough to spill over
+    for (int object : {99, 121, 91, 82}) t.with(object, 16);
+    const Lines rows = block(t);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1], "YOU SEE:A REEL OF MAGNETIC TAPE, EIGHT DIP CHIPS, A CARTRIDGE MARKED 1,");
+    EXPECT_EQ(rows[2], "A POWER CELL CONTAINER, A POWER CELL, A FLIGHT SUIT, A NAVIGATION CARD.");
+    EXPECT_EQ(rows[3], "YOU CAN GO WEST.");
+}
+
+TEST(Location, ALastSeparatorInColumn79ClosesOnItsOwnRow) {
+    TestGame t;
+    // 8 + 25 + 22 + 24 columns: the last ", " ends in column 79.
+    t.at(60).with(46, 60).with(48, 60).with(82, 60);
+    const Lines rows = block(t);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1], "YOU SEE:A REEL OF MAGNETIC TAPE, A CARTRIDGE MARKED 1, A POWER CELL CONTAINER.");
+}
+
+TEST(Location, InventoryListsCarriedObjectsInNumberOrder) {
+    TestGame t;
+    t.carrying({99, 22, 1});
+    EXPECT_EQ(t.command("I"), (Lines{"YOU HAVE:", "*", "A SMALL METAL BOX", "A FLIGHT SUIT"}));
+}
+
+}  // namespace
+}  // namespace vantaris

@@ -1,0 +1,46 @@
+#include "world/loading.hpp"
+
+#include "console/console.hpp"
+
+namespace vantaris {
+
+namespace {
+
+std::string readExits(DataStream& stream) {
+    std::string exits(4, '\0');
+    for (char& exit : exits) exit = static_cast<char>(stream.readNumber());
+    return exits;
+}
+
+}  // namespace
+
+void loadWorld(GameState& state, DataStream& stream, Console& console) {
+    stream.skipItems(kRoomsStart);
+    constexpr int kLastDescribedRoom = 50;
+    for (int room = 1; room <= kLastDescribedRoom; ++room) {
+        state.rooms[room].roomDescription = stream.readText();
+        state.rooms[room].roomExits = readExits(stream);
+    }
+    for (int room = kLastDescribedRoom + 1; room <= kRoomCount; ++room) {
+        state.rooms[room].roomExits = readExits(stream);
+        state.rooms[room].roomDescription = state.rooms[kLastDescribedRoom].roomDescription;
+    }
+    for (int object = 1; object <= kObjectCount; ++object) {
+        GameObject& entry = state.objects[object];
+        entry.objectDescription = stream.readText();
+        entry.objectLocation = stream.readNumber();
+        const std::string_view key = stream.readText();
+        entry.objectKey = key == "+" ? std::string_view("DOOR") : key;
+    }
+    console.clearScreen();
+    for (int verb = 1; verb <= kVerbCount; ++verb) state.verbWords[verb] = stream.readText();
+}
+
+void newGameState(GameState& state) {
+    state.currentRoom = 1;
+    state.carriedCount = 0;
+    state.elevatorStop = 9;
+    state.voicePrefix = "A VOICE SAYS:";
+}
+
+}  // namespace vantaris
