@@ -1,8 +1,122 @@
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "actions/actions.hpp"
+#include "loop/parser.hpp"
 
 namespace vantaris {
 
-// Not built yet: answers as if nothing happened.
-void handlePut(Game& game) { game.console.printLine("NOTHING HAPPENS."); }
+namespace {
+
+constexpr int kOrangeCard = 40;
+constexpr int kBarrierSlot = 29;
+constexpr int kPastTheBarrier = 57;
+
+constexpr int kCartridgeSlot = 44;
+constexpr int kCartridge1 = 48;
+constexpr int kCartridge2 = 65;
+constexpr int kCartridge3 = 84;
+constexpr int kCartridge4 = 120;
+
+constexpr int kGadget = 36;
+constexpr int kOctagonalHole = 104;
+constexpr int kHoleRoom = 39;
+constexpr int kClosedHoleDoor = 102;
+constexpr int kOpenHoleDoor = 103;
+
+// The small card opens two doors, each through the slot beside it.
+constexpr int kSmallCard = 59;
+constexpr int kFirstCardRoom = 59;
+constexpr int kFirstCardSlot = 64;
+constexpr int kClosedFirstCardDoor = 62;
+constexpr int kOpenFirstCardDoor = 63;
+constexpr int kSecondCardRoom = 63;
+constexpr int kSecondCardSlot = 88;
+constexpr int kClosedSecondCardDoor = 85;
+constexpr int kOpenSecondCardDoor = 86;
+
+constexpr int kMagneticKey = 41;
+constexpr int kMagneticLock = 80;
+constexpr int kLockRoom = 30;
+constexpr int kClosedLockDoor = 78;
+constexpr int kOpenLockDoor = 79;
+
+constexpr int kChips = 47;
+constexpr int kComputerCard = 127;
+constexpr int kPowerCell = 91;
+constexpr int kPowerCellContainer = 82;
+
+// Typed words count by their first four characters, as in the parser.
+constexpr std::size_t kWordLength = 4;
+
+void takeOut(GameState& state, int object) { locationOf(state, object) = NOT_IN_PLAY; }
+
+void openDoor(GameState& state, int closedDoor, int openDoor, int room) {
+    takeOut(state, closedDoor);
+    locationOf(state, openDoor) = room;
+}
+
+// A cartridge in the slot is gone for good; the slot only remembers the last one.
+void insertCartridge(GameState& state, int cartridge, int number) {
+    takeOut(state, cartridge);
+    state.cartridgeInSlot = number;
+}
+
+struct PutPair {
+    int object;
+    int target;
+    std::string_view message;
+    void (*changes)(GameState&);
+};
+
+// Tested from the top; the first pair matching both objects acts.
+constexpr std::array<PutPair, 11> kPairs{{
+    {kOrangeCard, kBarrierSlot, "THE BARRIER VANISHES AND YOU WALK PAST.",
+     [](GameState& s) { s.currentRoom = kPastTheBarrier; }},
+    {kCartridge1, kCartridgeSlot, "O.K.",
+     [](GameState& s) { insertCartridge(s, kCartridge1, 1); }},
+    {kGadget, kOctagonalHole, "THE DOOR OPENS",
+     [](GameState& s) { openDoor(s, kClosedHoleDoor, kOpenHoleDoor, kHoleRoom); takeOut(s, kOctagonalHole); }},
+    {kCartridge2, kCartridgeSlot, "O.K.",
+     [](GameState& s) { insertCartridge(s, kCartridge2, 2); }},
+    {kCartridge3, kCartridgeSlot, "O.K.",
+     [](GameState& s) { insertCartridge(s, kCartridge3, 3); }},
+    {kCartridge4, kCartridgeSlot, "O.K.",
+     [](GameState& s) { insertCartridge(s, kCartridge4, 4); }},
+    {kSmallCard, kFirstCardSlot, "THE DOOR OPENS",
+     [](GameState& s) { openDoor(s, kClosedFirstCardDoor, kOpenFirstCardDoor, kFirstCardRoom); }},
+    {kChips, kComputerCard, "O.K.",
+     [](GameState& s) { s.chipsFitted = 1; takeOut(s, kChips); }},
+    {kPowerCell, kPowerCellContainer, "O.K.",
+     [](GameState& s) { takeOut(s, kPowerCell); s.powerCellFitted = 1; }},
+    {kMagneticKey, kMagneticLock, "THE DOOR OPENS",
+     [](GameState& s) {
+         takeOut(s, kMagneticLock);
+         takeOut(s, kMagneticKey);
+         openDoor(s, kClosedLockDoor, kOpenLockDoor, kLockRoom);
+     }},
+    // The second card door opens with a plain "O.K.".
+    {kSmallCard, kSecondCardSlot, "O.K.",
+     [](GameState& s) { openDoor(s, kClosedSecondCardDoor, kOpenSecondCardDoor, kSecondCardRoom); }},
+}};
+
+}  // namespace
+
+// The command names what is put; the target comes from the answer to
+// INTO WHAT and must be present, like any noun.
+void handlePut(Game& game) {
+    GameState& state = game.state;
+    const std::string answer = game.console.inputValue("INTO WHAT");
+    const int target = findPresentObject(state, answer.substr(0, kWordLength));
+    if (target == 0) return notUnderstood(game);
+    for (const PutPair& pair : kPairs) {
+        if (pair.object == state.nounObject && pair.target == target) {
+            pair.changes(state);
+            return game.console.printLine(pair.message);
+        }
+    }
+    game.console.printLine("IT WON'T FIT.");
+}
 
 }  // namespace vantaris

@@ -54,6 +54,10 @@ std::vector<std::string> TestGame::collect(Play play) {
 }
 
 std::vector<std::string> TestGame::command(std::string_view line, std::initializer_list<std::string_view> answers) {
+    return command(line, std::vector<std::string_view>(answers));
+}
+
+std::vector<std::string> TestGame::command(std::string_view line, const std::vector<std::string_view>& answers) {
     keys_.typeLine(line);
     for (std::string_view answer : answers) keys_.typeLine(answer);
     std::size_t answerStart = lines_.size();

@@ -49,6 +49,8 @@ public:
     // Types `line` at the prompt, and `answers` to the questions it asks;
     // returns what was printed after the prompt's own line.
     std::vector<std::string> command(std::string_view line, std::initializer_list<std::string_view> answers = {});
+    // The same, with the answers held in a table of cases.
+    std::vector<std::string> command(std::string_view line, const std::vector<std::string_view>& answers);
     // Plays whole turns, location display included, for each typed line.
     std::vector<std::string> turns(std::initializer_list<std::string_view> lines);
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "loop/game.hpp"
+
+namespace vantaris {
+
+// The escape pod's parts that both its buttons and its launch look at.
+inline constexpr int kYellowButton = 125;  // in the pod while its door is open
+inline constexpr int kPodComponentRoom = 49;
+
+// The code that opens the pod; only the computer terminal tells it.
+inline constexpr std::string_view kPodAccessCode = "TAU OMICRON";
+
+// The station computer's dialogue, started by the black switch. It keeps
+// asking for commands until DELTA switches it off, then the turn ends.
+void runComputerTerminal(Game& game);
+
+// Decides how the launch ends: one way in escape, four ways in death.
+[[noreturn]] void launchEscapePod(Game& game);
+
+}  // namespace vantaris

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/test_game.hpp"
+
+namespace vantaris {
+namespace {
+
+using testing::TestGame;
+using Lines = std::vector<std::string>;
+
+const std::string kFailed = "YOU HAVE FAILED !!  TOUGH LUCK.";
+
+struct Place {
+    int object;
+    int location;
+};
+
+// A room, what lies where before the push, the typed line and its answers,
+// what is printed and where things are afterwards.
+struct PushCase {
+    const char* name = "";
+    int room = 1;
+    std::vector<Place> before{};
+    int powerCellFitted = 0;
+    const char* typed = "";
+    std::vector<std::string_view> answers{};
+    Lines printed{};
+    std::vector<Place> after{};
+    std::optional<Ending> ending{};
+};
+
+std::string caseName(const ::testing::TestParamInfo<PushCase>& info) { return info.param.name; }
+
+class Push : public ::testing::TestWithParam<PushCase> {};
+
+TEST_P(Push, ActsByTheFirstMatchingRow) {
+    const PushCase& c = GetParam();
+    TestGame t;
+    t.at(c.room);
+    for (const Place& place : c.before) t.with(place.object, place.location);
+    t.state().powerCellFitted = c.powerCellFitted;
+    EXPECT_EQ(t.command(c.typed, c.answers), c.printed);
+    for (const Place& place : c.after) EXPECT_EQ(locationOf(t.state(), place.object), place.location) << place.object;
+    EXPECT_EQ(t.ending(), c.ending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Push,
+    ::testing::Values(
+        // The elevator's call buttons open the door at their stop, once.
+        PushCase{.name = "DetentionStopButton", .room = 8, .before = {}, .typed = "PUSH BUTT",
+                 .printed = {"THE DOOR OPENS"}, .after = {{17, 8}, {16, NOT_IN_PLAY}}},
+        PushCase{.name = "DetentionStopDoorAlreadyOpen", .room = 8, .before = {{16, NOT_IN_PLAY}, {17, 8}},
+                 .typed = "PUSH BUTT", .printed = {"NOTHING HAPPENS."}, .after = {{17, 8}, {16, NOT_IN_PLAY}}},
+        PushCase{.name = "EngineeringStopButton", .room = 24, .before = {}, .typed = "PUSH BUTT",
+                 .printed = {"THE DOOR OPENS"}, .after = {{73, 24}, {72, NOT_IN_PLAY}}},
+        PushCase{.name = "EngineeringStopDoorAlreadyOpen", .room = 24, .before = {{72, NOT_IN_PLAY}, {73, 24}},
+                 .typed = "PUSH BUTT", .printed = {"NOTHING HAPPENS."}, .after = {{73, 24}}},
+        PushCase{.name = "LaunchBayStopButton", .room = 34, .before = {}, .typed = "PUSH BUTTON",
+                 .printed = {"THE DOOR OPENS"}, .after = {{94, 34}, {93, NOT_IN_PLAY}}},
+        PushCase{.name = "LaunchBayStopDoorAlreadyOpen", .room = 34, .before = {{93, NOT_IN_PLAY}, {94, 34}},
+                 .typed = "PUSH BUTT", .printed = {"NOTHING HAPPENS."}, .after = {{94, 34}}},
+        PushCase{.name = "RepairStopButton", .room = 17, .before = {}, .typed = "PUSH BUTT",
+                 .printed = {"THE DOOR OPENS"}, .after = {{56, 17}, {57, NOT_IN_PLAY}}},
+        PushCase{.name = "RepairStopDoorAlreadyOpen", .room = 17, .before = {{57, NOT_IN_PLAY}, {56, 17}},
+                 .typed = "PUSH BUTT", .printed = {"NOTHING HAPPENS."}, .after = {{56, 17}}},
+        // The cell button opens the one doorway on both of its sides.
+        PushCase{.name = "CellButtonOpensBothSides", .room = 50, .before = {}, .typed = "PUSH BUTT",
+                 .printed = {"THE DOOR OPENS"},
+                 .after = {{54, NOT_IN_PLAY}, {55, 50}, {1, NOT_IN_PLAY}, {52, 1}}},
+        PushCase{.name = "CellButtonSecondPush", .room = 50,
+                 .before = {{54, NOT_IN_PLAY}, {55, 50}, {1, NOT_IN_PLAY}, {52, 1}}, .typed = "PUSH BUTT",
+                 .printed = {"NOTHING HAPPENS."}, .after = {{55, 50}, {52, 1}}},
+        // The box's switch: the translator takes the box's place, carried or not.
+        PushCase{.name = "BoxSwitchCarried", .room = 3, .before = {{22, CARRIED}, {23, CARRIED}},
+                 .typed = "PUSH SWIT", .printed = {"A VOICE SAYS: TRANSLATOR ACTIVE."},
+                 .after = {{50, CARRIED}, {22, NOT_IN_PLAY}, {23, NOT_IN_PLAY}}},
+        PushCase{.name = "BoxSwitchOnTheFloor", .room = 12, .before = {{22, 12}, {23, 12}}, .typed = "PUSH SWIT",
+                 .printed = {"A VOICE SAYS: TRANSLATOR ACTIVE."},
+                 .after = {{50, 12}, {22, NOT_IN_PLAY}, {23, NOT_IN_PLAY}}},
+        // SWIT names the box's switch, the lower number, when both are present.
+        PushCase{.name = "BoxSwitchBeforeBaySwitch", .room = 40,
+                 .before = {{22, CARRIED}, {23, CARRIED}, {108, 40}}, .typed = "PUSH SWIT",
+                 .printed = {"A VOICE SAYS: TRANSLATOR ACTIVE."}, .after = {{50, CARRIED}, {108, 40}, {110, 42}}},
+        PushCase{.name = "BaySwitchPressurizes", .room = 40, .before = {{108, 40}}, .typed = "PUSH SWIT",
+                 .printed = {"A VOICE SAYS: BAY NOW PRESSURIZED."},
+                 .after = {{110, NOT_IN_PLAY}, {111, 42}, {108, NOT_IN_PLAY}, {112, NOT_IN_PLAY}, {113, 42}}},
+        PushCase{.name = "RedLever", .room = 27, .before = {}, .typed = "PUSH LEVE",
+                 .printed = {"YOU ARE ELECTROCUTED!!!!", kFailed}, .after = {}, .ending = Ending::Stopped},
+        // The button outside the pod and its access code.
+        PushCase{.name = "PodCodeRight", .room = 47, .before = {}, .typed = "PUSH BUTT", .answers = {"TAU OMICRON"},
+                 .printed = {"ACCESS CODE? TAU OMICRON"}, .after = {{116, NOT_IN_PLAY}, {117, 47}}},
+        PushCase{.name = "PodCodeWithLeadingBlanks", .room = 47, .before = {}, .typed = "PUSH BUTT",
+                 .answers = {"  TAU OMICRON"}, .printed = {"ACCESS CODE?   TAU OMICRON"},
+                 .after = {{116, NOT_IN_PLAY}, {117, 47}}},
+        PushCase{.name = "PodCodeWithTrailingBlank", .room = 47, .before = {}, .typed = "PUSH BUTT",
+                 .answers = {"TAU OMICRON "}, .printed = {"ACCESS CODE? TAU OMICRON", "ERROR"},
+                 .after = {{116, 47}, {117, NOT_IN_PLAY}}},
+        PushCase{.name = "PodCodeLowerCase", .room = 47, .before = {}, .typed = "PUSH BUTT",
+                 .answers = {"tau omicron"}, .printed = {"ACCESS CODE? tau omicron", "ERROR"},
+                 .after = {{116, 47}, {117, NOT_IN_PLAY}}},
+        PushCase{.name = "PodCodeTheComputersCode", .room = 47, .before = {}, .typed = "PUSH BUTT",
+                 .answers = {"MERIDIAN FOX"}, .printed = {"ACCESS CODE? MERIDIAN FOX", "ERROR"},
+                 .after = {{116, 47}, {117, NOT_IN_PLAY}}},
+        PushCase{.name = "PodCodeWrongWhileOpen", .room = 47, .before = {{116, NOT_IN_PLAY}, {117, 47}},
+                 .typed = "PUSH BUTT", .answers = {"TAU"}, .printed = {"ACCESS CODE? TAU", "ERROR"},
+                 .after = {{116, NOT_IN_PLAY}, {117, 47}}},
+        PushCase{.name = "PodCodeRightWhileOpen", .room = 47, .before = {{116, NOT_IN_PLAY}, {117, 47}},
+                 .typed = "PUSH BUTT", .answers = {"TAU OMICRON"}, .printed = {"ACCESS CODE? TAU OMICRON"},
+                 .after = {{116, NOT_IN_PLAY}, {117, 47}}},
+        PushCase{.name = "PodCodeInputEnds", .room = 47, .before = {}, .typed = "PUSH BUTT", .answers = {},
+                 .printed = {"ACCESS CODE?"}, .after = {{116, 47}}, .ending = Ending::InputClosed},
+        // The pod's buttons.
+        PushCase{.name = "BlueWithThePowerOff", .room = 48, .before = {{123, 48}, {124, 48}}, .typed = "PUSH BLUE",
+                 .printed = {"NOTHING HAPPENS."}, .after = {{123, 48}, {124, 48}}},
+        PushCase{.name = "GreenPowersOn", .room = 48, .before = {{124, 48}, {82, 49}}, .powerCellFitted = 1,
+                 .typed = "PUSH GREE", .printed = {"A VOICE SAYS: POWER ON"}, .after = {{124, NOT_IN_PLAY}}},
+        PushCase{.name = "GreenWithTheContainerCarried", .room = 48, .before = {{124, 48}, {82, CARRIED}},
+                 .powerCellFitted = 1, .typed = "PUSH GREE", .printed = {"NOTHING HAPPENS."}, .after = {{124, 48}}},
+        PushCase{.name = "GreenWithoutTheCell", .room = 48, .before = {{124, 48}, {82, 49}}, .powerCellFitted = 0,
+                 .typed = "PUSH GREE", .printed = {"NOTHING HAPPENS."}, .after = {{124, 48}}},
+        PushCase{.name = "YellowClosesThePodDoor", .room = 48, .before = {{125, 48}}, .typed = "PUSH YELL",
+                 .printed = {"THE POD DOOR CLOSES."}, .after = {{125, NOT_IN_PLAY}}},
+        PushCase{.name = "RedDoesNothing", .room = 48, .before = {{122, 48}, {124, NOT_IN_PLAY}}, .typed = "PUSH RED",
+                 .printed = {"NOTHING HAPPENS."}, .after = {{122, 48}}},
+        PushCase{.name = "WhiteDestroysThePod", .room = 48, .before = {{126, 48}, {124, 48}}, .typed = "PUSH WHIT",
+                 .printed = {"THE POD EXPLODES!", kFailed}, .after = {}, .ending = Ending::Stopped},
+        // Anything else present.
+        PushCase{.name = "TheCot", .room = 1, .before = {}, .typed = "PUSH COT", .printed = {"NOTHING HAPPENS."},
+                 .after = {{2, 1}}},
+        PushCase{.name = "AClosedDoor", .room = 1, .before = {}, .typed = "PUSH DOOR",
+                 .printed = {"NOTHING HAPPENS."}, .after = {{1, 1}, {52, NOT_IN_PLAY}}},
+        PushCase{.name = "TheTranslator", .room = 9, .before = {{50, CARRIED}}, .typed = "PUSH TRAN",
+                 .printed = {"NOTHING HAPPENS."}, .after = {{50, CARRIED}}}),
+    caseName);
+
+TEST(PushYellow, TakesAwayThePodsWestExitOnly) {
+    TestGame t;
+    t.at(48).with(125, 48);
+    t.command("PUSH YELL");
+    EXPECT_EQ(exitOf(t.state(), 48, EXIT_NORTH), 49);
+    EXPECT_EQ(exitOf(t.state(), 48, EXIT_SOUTH), 0);
+    EXPECT_EQ(exitOf(t.state(), 48, EXIT_EAST), 0);
+    EXPECT_EQ(exitOf(t.state(), 48, EXIT_WEST), 0);
+}
+
+TEST(PushVoice, IsOneLineOnTheScreen) {
+    TestGame t;
+    t.at(40).with(108, 40);
+    t.command("PUSH SWIT");
+    EXPECT_EQ(t.row(23), "A VOICE SAYS: BAY NOW PRESSURIZED.");
+    EXPECT_EQ(t.row(22), "YOUR ACTION? PUSH SWIT");
+}
+
+// The computer terminal: the typed lines after PUSH BLAC and what it prints.
+struct TerminalCase {
+    const char* name;
+    int cartridgeInSlot;
+    std::vector<std::string_view> typed;
+    Lines printed;
+    std::optional<Ending> ending;
+};
+
+std::string terminalName(const ::testing::TestParamInfo<TerminalCase>& info) { return info.param.name; }
+
+class Terminal : public ::testing::TestWithParam<TerminalCase> {};
+
+TEST_P(Terminal, AnswersEachCommandUntilDelta) {
+    const TerminalCase& c = GetParam();
+    TestGame t;
+    t.at(15);
+    t.state().cartridgeInSlot = c.cartridgeInSlot;
+    Lines expected{"A VOICE SAYS: COMPUTER ACTIVE"};
+    expected.insert(expected.end(), c.printed.begin(), c.printed.end());
+    EXPECT_EQ(t.command("PUSH BLAC", c.typed), expected);
+    EXPECT_EQ(t.ending(), c.ending);
+    EXPECT_EQ(t.state().currentRoom, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Push, Terminal,
+    ::testing::Values(
+        TerminalCase{"DeltaAtOnce", 0, {"DELTA"}, {"COMPUTER COMMAND: DELTA", "COMPUTER OFF"}, {}},
+        TerminalCase{"AlphaWithTheCode",
+                     0,
+                     {"ALPHA", "MERIDIAN FOX", "DELTA"},
+                     {"COMPUTER COMMAND: ALPHA", "CODE: MERIDIAN FOX", "TAU OMICRON", "COMPUTER COMMAND: DELTA",
+                      "COMPUTER OFF"},
+                     {}},
+        TerminalCase{"AlphaWithAWrongCode",
+                     0,
+                     {"ALPHA", "MERIDIAN", "DELTA"},
+                     {"COMPUTER COMMAND: ALPHA", "CODE: MERIDIAN", "ERROR", "COMPUTER COMMAND: DELTA", "COMPUTER OFF"},
+                     {}},
+        TerminalCase{"CodeWithATrailingBlank",
+                     0,
+                     {"ALPHA", "MERIDIAN FOX ", "DELTA"},
+                     {"COMPUTER COMMAND: ALPHA", "CODE: MERIDIAN FOX", "ERROR", "COMPUTER COMMAND: DELTA",
+                      "COMPUTER OFF"},
+                     {}},
+        // A wrong code is answered as a command.
+        TerminalCase{"DeltaAtTheCodePrompt",
+                     0,
+                     {"ALPHA", "DELTA"},
+                     {"COMPUTER COMMAND: ALPHA", "CODE: DELTA", "COMPUTER OFF"},
+                     {}},
+        TerminalCase{"BetaAtTheCodePrompt",
+                     0,
+                     {"ALPHA", "BETA", "DELTA"},
+                     {"COMPUTER COMMAND: ALPHA", "CODE: BETA", "PORT ENGINE TUBE, ESCAPE POD",
+                      "COMPUTER COMMAND: DELTA", "COMPUTER OFF"},
+                     {}},
+        TerminalCase{"GammaAtTheCodePrompt",
+                     2,
+                     {"ALPHA", "GAMMA", "DELTA"},
+                     {"COMPUTER COMMAND: ALPHA", "CODE: GAMMA", "CARTRIDGE OUTPUT:",
+                      "ALL OCCUPANTS MUST WEAR FLIGHT SUITS.", "COMPUTER COMMAND: DELTA", "COMPUTER OFF"},
+                     {}},
+        TerminalCase{"AlphaAtTheCodePromptIsAnError",
+                     0,
+                     {"ALPHA", "ALPHA", "MERIDIAN FOX", "DELTA"},
+                     {"COMPUTER COMMAND: ALPHA", "CODE: ALPHA", "ERROR", "COMPUTER COMMAND: MERIDIAN FOX", "ERROR",
+                      "COMPUTER COMMAND: DELTA", "COMPUTER OFF"},
+                     {}},
+        TerminalCase{"Beta",
+                     0,
+                     {"BETA", "DELTA"},
+                     {"COMPUTER COMMAND: BETA", "PORT ENGINE TUBE, ESCAPE POD", "COMPUTER COMMAND: DELTA",
+                      "COMPUTER OFF"},
+                     {}},
+        // Whole lines count: case, blanks and commas.
+        TerminalCase{"LowerCaseAlpha",
+                     0,
+                     {"alpha", "DELTA"},
+                     {"COMPUTER COMMAND: alpha", "ERROR", "COMPUTER COMMAND: DELTA", "COMPUTER OFF"},
+                     {}},
+        TerminalCase{"LeadingBlank",
+                     0,
+                     {" BETA", "DELTA"},
+                     {"COMPUTER COMMAND:  BETA", "ERROR", "COMPUTER COMMAND: DELTA", "COMPUTER OFF"},
+                     {}},
+        TerminalCase{"Comma",
+                     0,
+                     {"BETA,GAMMA", "DELTA"},
+                     {"COMPUTER COMMAND: BETA,GAMMA", "ERROR", "COMPUTER COMMAND: DELTA", "COMPUTER OFF"},
+                     {}},
+        // GAMMA shows the cartridge in the slot.
+        TerminalCase{"GammaWithoutCartridge",
+                     0,
+                     {"GAMMA", "DELTA"},
+                     {"COMPUTER COMMAND: GAMMA", "NO CARTRIDGE IN SLOT", "COMPUTER COMMAND: DELTA", "COMPUTER OFF"},
+                     {}},
+        TerminalCase{"GammaWithCartridge1",
+                     1,
+                     {"GAMMA", "DELTA"},
+                     {"COMPUTER COMMAND: GAMMA", "CARTRIDGE OUTPUT:",
+                      "FIRST YOU MUST ACCESS THE POD WITH THE RIGHT CODE.", "COMPUTER COMMAND: DELTA",
+                      "COMPUTER OFF"},
+                     {}},
+        TerminalCase{"GammaWithCartridge2",
+                     2,
+                     {"GAMMA", "DELTA"},
+                     {"COMPUTER COMMAND: GAMMA", "CARTRIDGE OUTPUT:", "ALL OCCUPANTS MUST WEAR FLIGHT SUITS.",
+                      "COMPUTER COMMAND: DELTA", "COMPUTER OFF"},
+                     {}},
+        TerminalCase{"GammaWithCartridge3",
+                     3,
+                     {"GAMMA", "DELTA"},
+                     {"COMPUTER COMMAND: GAMMA", "CARTRIDGE OUTPUT:",
+                      "ALL POD ELECTRONIC PARTS MUST BE IN THE POD COMPONENT ROOM.", "COMPUTER COMMAND: DELTA",
+                      "COMPUTER OFF"},
+                     {}},
+        TerminalCase{"GammaWithCartridge4",
+                     4,
+                     {"GAMMA", "DELTA"},
+                     {"COMPUTER COMMAND: GAMMA", "CARTRIDGE OUTPUT:", "POD CONTROLS:", " POWER: BLUE",
+                      " POD DOOR: GREEN", " DESTRUCT: YELLOW", " LAUNCH: RED", "COMPUTER COMMAND: DELTA",
+                      "COMPUTER OFF"},
+                     {}},
+        // Without DELTA the dialogue goes on until the input ends.
+        TerminalCase{"InputEnds", 0, {"BETA"}, {"COMPUTER COMMAND: BETA", "PORT ENGINE TUBE, ESCAPE POD", "COMPUTER COMMAND:"},
+                     Ending::InputClosed}),
+    terminalName);
+
+// The launch from room 48, everything in place unless a case changes it.
+struct LaunchCase {
+    const char* name;
+    std::vector<Place> changes;
+    int chipsFitted;
+    Lines outcome;
+};
+
+std::string launchName(const ::testing::TestParamInfo<LaunchCase>& info) { return info.param.name; }
+
+class Launch : public ::testing::TestWithParam<LaunchCase> {};
+
+TEST_P(Launch, EndsTheGameByTheFirstFailingTest) {
+    const LaunchCase& c = GetParam();
+    TestGame t;
+    t.at(48).with(123, 48).with(124, NOT_IN_PLAY).with(125, NOT_IN_PLAY);
+    t.with(121, 49).with(127, 49).with(90, 49).carrying({99});
+    for (const Place& place : c.changes) t.with(place.object, place.location);
+    t.state().chipsFitted = c.chipsFitted;
+    Lines expected{"THE POD LURCHES FORWARD!"};
+    expected.insert(expected.end(), c.outcome.begin(), c.outcome.end());
+    EXPECT_EQ(t.command("PUSH BLUE"), expected);
+    EXPECT_EQ(t.ending(), Ending::Stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Push, Launch,
+    ::testing::Values(
+        LaunchCase{"Escape", {}, 1, {"HUMANS SOON FIND YOU!!", "YOU ACCOMPLISHED WHAT WAS SAID IMPOSSIBLE!  HURRAY!"}},
+        LaunchCase{"PodDoorOpen", {{125, 48}}, 1, {"YOU ARE SUCKED INTO SPACE!", kFailed}},
+        LaunchCase{"PodDoorOpenAndNothingInPlace",
+                   {{125, 48}, {121, 32}, {127, NOT_IN_PLAY}, {90, NOT_IN_PLAY}, {99, 41}},
+                   0,
+                   {"YOU ARE SUCKED INTO SPACE!", kFailed}},
+        LaunchCase{"NavigationCardCarried", {{121, CARRIED}}, 1, {"THE POD CRASHES INTO AN ASTEROID!", kFailed}},
+        LaunchCase{"ComputerCardInThePod", {{127, 48}}, 1, {"THE POD CRASHES INTO AN ASTEROID!", kFailed}},
+        LaunchCase{"ChipsNotFitted", {}, 0, {"THE POD CRASHES INTO AN ASTEROID!", kFailed}},
+        LaunchCase{"ChipsAndCloakMissing", {{90, CARRIED}}, 0, {"THE POD CRASHES INTO AN ASTEROID!", kFailed}},
+        LaunchCase{"CloakingDeviceCarried", {{90, CARRIED}}, 1, {"THE POD IS LASERED TO PIECES!", kFailed}},
+        LaunchCase{"FlightSuitOnTheFloor", {{99, 48}}, 1, {"THE PRESSURE CRUSHES YOUR BODY!", kFailed}}),
+    launchName);
+
+}  // namespace
+}  // namespace vantaris

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/test_game.hpp"
+
+namespace vantaris {
+namespace {
+
+using testing::TestGame;
+using Lines = std::vector<std::string>;
+
+const std::string kNotUnderstood = "I'M NOT SURE I UNDERSTAND YOU FULLY....";
+
+struct Place {
+    int object;
+    int location;
+};
+
+// The flags PUT sets, and the room it can move the player to.
+struct Fields {
+    int currentRoom;
+    int cartridgeInSlot = 0;
+    int chipsFitted = 0;
+    int powerCellFitted = 0;
+    bool operator==(const Fields&) const = default;
+};
+
+void PrintTo(const Fields& f, std::ostream* os) {
+    *os << "room " << f.currentRoom << ", cartridge " << f.cartridgeInSlot << ", chips " << f.chipsFitted
+        << ", cell " << f.powerCellFitted;
+}
+
+struct PutCase {
+    const char* name = "";
+    int room = 1;
+    std::vector<Place> before{};
+    const char* typed = "";
+    const char* answer = "";
+    std::string message{};
+    std::vector<Place> after{};
+    Fields fields{1};
+};
+
+std::string caseName(const ::testing::TestParamInfo<PutCase>& info) { return info.param.name; }
+
+class Put : public ::testing::TestWithParam<PutCase> {};
+
+TEST_P(Put, AsksIntoWhatAndActsByThePair) {
+    const PutCase& c = GetParam();
+    TestGame t;
+    t.at(c.room);
+    for (const Place& place : c.before) t.with(place.object, place.location);
+    std::string question = std::string("INTO WHAT? ") + c.answer;
+    question.erase(question.find_last_not_of(' ') + 1);
+    EXPECT_EQ(t.command(c.typed, {c.answer}), (Lines{question, c.message}));
+    for (const Place& place : c.after) EXPECT_EQ(locationOf(t.state(), place.object), place.location) << place.object;
+    const GameState& s = t.state();
+    EXPECT_EQ((Fields{s.currentRoom, s.cartridgeInSlot, s.chipsFitted, s.powerCellFitted}), c.fields);
+    EXPECT_FALSE(t.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, Put,
+    ::testing::Values(
+        PutCase{.name = "OrangeCardPastTheBarrier", .room = 56, .before = {{40, CARRIED}}, .typed = "PUT ORAN",
+                .answer = "SLOT", .message = "THE BARRIER VANISHES AND YOU WALK PAST.",
+                .after = {{40, CARRIED}, {27, 56}}, .fields = {57}},
+        PutCase{.name = "Cartridge1", .room = 15, .before = {{48, CARRIED}}, .typed = "PUT 1", .answer = "SLOT",
+                .message = "O.K.", .after = {{48, NOT_IN_PLAY}}, .fields = {15, 1}},
+        PutCase{.name = "GadgetIntoTheHole", .room = 39, .before = {{36, CARRIED}}, .typed = "PUT GADG",
+                .answer = "HOLE", .message = "THE DOOR OPENS",
+                .after = {{103, 39}, {102, NOT_IN_PLAY}, {104, NOT_IN_PLAY}, {36, CARRIED}}, .fields = {39}},
+        PutCase{.name = "Cartridge2", .room = 15, .before = {{65, CARRIED}}, .typed = "PUT 2", .answer = "SLOT",
+                .message = "O.K.", .after = {{65, NOT_IN_PLAY}}, .fields = {15, 2}},
+        PutCase{.name = "Cartridge3FromTheFloor", .room = 15, .before = {{84, 15}}, .typed = "PUT 3",
+                .answer = "SLOT", .message = "O.K.", .after = {{84, NOT_IN_PLAY}}, .fields = {15, 3}},
+        PutCase{.name = "Cartridge4", .room = 15, .before = {{120, CARRIED}}, .typed = "PUT 4", .answer = "SLOT",
+                .message = "O.K.", .after = {{120, NOT_IN_PLAY}}, .fields = {15, 4}},
+        PutCase{.name = "SmallCardFirstDoor", .room = 59, .before = {{59, CARRIED}}, .typed = "PUT CARD",
+                .answer = "SLOT", .message = "THE DOOR OPENS",
+                .after = {{62, NOT_IN_PLAY}, {63, 59}, {59, CARRIED}, {85, 63}}, .fields = {59}},
+        // No row asks whether its door is open already.
+        PutCase{.name = "SmallCardFirstDoorAgain", .room = 59, .before = {{59, CARRIED}, {62, NOT_IN_PLAY}, {63, 59}},
+                .typed = "PUT CARD", .answer = "SLOT", .message = "THE DOOR OPENS",
+                .after = {{62, NOT_IN_PLAY}, {63, 59}, {59, CARRIED}}, .fields = {59}},
+        PutCase{.name = "ChipsIntoTheComputerCard", .room = 16, .before = {{127, CARRIED}}, .typed = "PUT CHIP",
+                .answer = "COMP", .message = "O.K.", .after = {{47, NOT_IN_PLAY}, {127, CARRIED}},
+                .fields = {16, 0, 1}},
+        PutCase{.name = "CellFromTheFloorIntoTheCarriedContainer", .room = 29, .before = {{82, CARRIED}},
+                .typed = "PUT CELL", .answer = "CONT", .message = "O.K.", .after = {{91, NOT_IN_PLAY}, {82, CARRIED}},
+                .fields = {29, 0, 0, 1}},
+        PutCase{.name = "ContainerCutToCont", .room = 31, .before = {{91, CARRIED}}, .typed = "PUT CELL",
+                .answer = "CONTAINER", .message = "O.K.", .after = {{91, NOT_IN_PLAY}, {82, 31}},
+                .fields = {31, 0, 0, 1}},
+        PutCase{.name = "KeyIntoTheLock", .room = 30, .before = {{41, CARRIED}}, .typed = "PUT KEY", .answer = "LOCK",
+                .message = "THE DOOR OPENS",
+                .after = {{80, NOT_IN_PLAY}, {41, NOT_IN_PLAY}, {78, NOT_IN_PLAY}, {79, 30}}, .fields = {30}},
+        PutCase{.name = "LockWithATrailingBlank", .room = 30, .before = {{41, CARRIED}}, .typed = "PUT KEY",
+                .answer = "LOCK ", .message = "THE DOOR OPENS", .after = {{80, NOT_IN_PLAY}, {79, 30}},
+                .fields = {30}},
+        PutCase{.name = "SmallCardSecondDoor", .room = 63, .before = {{59, CARRIED}}, .typed = "PUT CARD",
+                .answer = "SLOT", .message = "O.K.", .after = {{85, NOT_IN_PLAY}, {86, 63}, {59, CARRIED}, {62, 59}},
+                .fields = {63}},
+        // Present targets that no pair joins with the object.
+        PutCase{.name = "CartridgeIntoTheBarrierSlot", .room = 56, .before = {{48, CARRIED}}, .typed = "PUT 1",
+                .answer = "SLOT", .message = "IT WON'T FIT.", .after = {{48, CARRIED}}, .fields = {56}},
+        PutCase{.name = "OrangeCardIntoTheCartridgeSlot", .room = 15, .before = {{40, CARRIED}}, .typed = "PUT ORAN",
+                .answer = "SLOT", .message = "IT WON'T FIT.", .after = {{40, CARRIED}}, .fields = {15}},
+        PutCase{.name = "CoatIntoTheSlot", .room = 15, .before = {{32, CARRIED}}, .typed = "PUT COAT",
+                .answer = "SLOT", .message = "IT WON'T FIT.", .after = {{32, CARRIED}}, .fields = {15}},
+        PutCase{.name = "CellIntoTheBox", .room = 12, .before = {{91, CARRIED}}, .typed = "PUT CELL", .answer = "BOX",
+                .message = "IT WON'T FIT.", .after = {{91, CARRIED}}, .fields = {12}},
+        PutCase{.name = "SlotIntoItself", .room = 15, .before = {}, .typed = "PUT SLOT", .answer = "SLOT",
+                .message = "IT WON'T FIT.", .after = {{44, 15}}, .fields = {15}},
+        // Targets that name no present object.
+        PutCase{.name = "ComputerCardElsewhere", .room = 16, .before = {{127, 15}}, .typed = "PUT CHIP",
+                .answer = "COMP", .message = kNotUnderstood, .after = {{47, 16}}, .fields = {16}},
+        PutCase{.name = "CartridgeCutToCart", .room = 15, .before = {{48, CARRIED}}, .typed = "PUT 1",
+                .answer = "CARTRIDGE", .message = kNotUnderstood, .after = {{48, CARRIED}}, .fields = {15}},
+        PutCase{.name = "BoxWithABlank", .room = 12, .before = {{91, CARRIED}}, .typed = "PUT CELL",
+                .answer = "BOX ", .message = kNotUnderstood, .after = {{91, CARRIED}}, .fields = {12}},
+        PutCase{.name = "LowerCase", .room = 15, .before = {{48, CARRIED}}, .typed = "PUT 1", .answer = "slot",
+                .message = kNotUnderstood, .after = {{48, CARRIED}}, .fields = {15}},
+        PutCase{.name = "EmptyAnswer", .room = 15, .before = {{48, CARRIED}}, .typed = "PUT 1", .answer = "",
+                .message = kNotUnderstood, .after = {{48, CARRIED}}, .fields = {15}}),
+    caseName);
+
+// Only the cartridge put in last counts, and the terminal shows it.
+TEST(PutCartridges, TheLastOneReplacesTheFirstForGood) {
+    TestGame t;
+    t.at(15).carrying({65, 120});
+    t.command("PUT 2", {"SLOT"});
+    t.command("PUT 4", {"SLOT"});
+    EXPECT_EQ(t.state().cartridgeInSlot, 4);
+    EXPECT_EQ(locationOf(t.state(), 65), NOT_IN_PLAY);
+    EXPECT_EQ(t.command("PUSH BLAC", {"GAMMA", "DELTA"}),
+              (Lines{"A VOICE SAYS: COMPUTER ACTIVE", "COMPUTER COMMAND: GAMMA", "CARTRIDGE OUTPUT:", "POD CONTROLS:",
+                     " POWER: BLUE", " POD DOOR: GREEN", " DESTRUCT: YELLOW", " LAUNCH: RED",
+                     "COMPUTER COMMAND: DELTA", "COMPUTER OFF"}));
+}
+
+TEST(PutBarrier, EachCrossingNeedsTheCardAgain) {
+    TestGame t;
+    t.at(56).carrying({40});
+    t.command("PUT ORAN", {"SLOT"});
+    EXPECT_EQ(t.state().currentRoom, 57);
+    t.at(56);
+    EXPECT_EQ(t.command("PUT ORAN", {"SLOT"}), (Lines{"INTO WHAT? SLOT", "THE BARRIER VANISHES AND YOU WALK PAST."}));
+    EXPECT_EQ(t.state().currentRoom, 57);
+}
+
+TEST(Put, EndOfInputAtTheQuestionEndsCleanly) {
+    TestGame t;
+    t.at(15).carrying({48});
+    EXPECT_EQ(t.command("PUT 1"), Lines{"INTO WHAT?"});
+    EXPECT_EQ(t.ending(), Ending::InputClosed);
+    EXPECT_EQ(locationOf(t.state(), 48), CARRIED);
+}
+
+}  // namespace
+}  // namespace vantaris
