@@ -56,20 +56,23 @@ struct OpeningCase {
     Needs needs;
     std::string_view message;  // empty: nothing more is printed
     std::array<Move, 2> moves{};
-    bool kills = false;
+    bool kills = false;  // the game ends in failure afterwards
 };
 
 // Tested in order after the object's own opening text; the first case whose
 // object and needs match finishes the command.
 constexpr std::array<OpeningCase, 11> kOpeningCases{{
-    {kBathroomPanel, {.carried = kMetalSlat}, "IT OPENS.", {{{kBathroomPanel, NOT_IN_PLAY}, {kBathroomVent, kBathroom}}}},
-    {kBathroomPanel, {}, "IT WON'T BUDGE"},
-    {kDuctPanel, {}, "", {{{kDuctPanel, NOT_IN_PLAY}, {kDuctVent, kDuctEnd}}}},
+    {kBathroomPanel, {.carried = kMetalSlat}, "IT OPENS.",
+     {{{kBathroomPanel, NOT_IN_PLAY}, {kBathroomVent, kBathroom}}}},
+    {kBathroomPanel, {}, "IT WON'T BUDGE"},  // without the slat
+    {kDuctPanel, {}, "", {{{kDuctPanel, NOT_IN_PLAY}, {kDuctVent, kDuctEnd}}}},  // its text said IT OPENS
     {kSecurityCabinet, {}, "IT OPENS.", {{{kSecurityCabinet, NOT_IN_PLAY}, {kOpenCabinet, kSecurityOffice}}}},
-    {kCorridorDoorClosed, {}, "O.K.", {{{kCorridorDoorClosed, NOT_IN_PLAY}, {kCorridorDoorOpen, kCorridorToSmallRoom}}}},
+    {kCorridorDoorClosed, {}, "O.K.",
+     {{{kCorridorDoorClosed, NOT_IN_PLAY}, {kCorridorDoorOpen, kCorridorToSmallRoom}}}},
     {kJammedCabinet, {.carried = kHammer}, "SOMETHING FALLS OUT.", {{{kSmallCard, kStorageRoom}}}},
     {kClosetDoorClosed, {}, "O.K.", {{{kClosetDoorClosed, NOT_IN_PLAY}, {kClosetDoorOpen, kRoomWithCloset}}}},
-    {kMainframe, {.carried = kScrewdriver, .outOfPlay = kCircuitBoard}, "YOU FOUND SOMETHING.", {{{kCircuitBoard, kMainframeRoom}}}},
+    {kMainframe, {.carried = kScrewdriver, .outOfPlay = kCircuitBoard}, "YOU FOUND SOMETHING.",
+     {{{kCircuitBoard, kMainframeRoom}}}},
     {kSecurityGuard, {}, "", {}, true},
     {kMetalBox, {}, "YOU CAN'T OPEN THAT."},
     {kSmallBox, {}, "", {}, true},
