@@ -1,11 +1,13 @@
 #include "frontend/run_game.hpp"
 
+#include "console/posix_files.hpp"
 #include "loop/turn_loop.hpp"
 
 namespace vantaris {
 
 ProgramEnd runGame(Console& console) {
-    Game game(console);
+    PosixFiles files;  // the saved game lies in the current directory
+    Game game(console, files);
     try {
         startGame(game);
     } catch (const ProgramEnd& end) {

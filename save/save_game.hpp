@@ -4,7 +4,9 @@
 
 namespace vantaris {
 
-// SAVE and LOAD of the one saved game, VANTADAT in the current directory.
+// SAVE and LOAD of the one saved game, VANTADAT in the game's folder (the
+// current directory). A failed file operation is reported and ends the turn
+// with the game and the saved game unchanged.
 void saveGame(Game& game);
 void loadGame(Game& game);
 

@@ -1,5 +1,10 @@
 #include "support/test_game.hpp"
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+
 #include "loop/parser.hpp"
 #include "loop/turn_loop.hpp"
 
@@ -19,6 +24,19 @@ std::optional<int> ScriptedKeys::nextKey() {
     const int key = keys_.front();
     keys_.pop_front();
     return key;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantaris-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    // A test may have taken away the right to write in it.
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
 }
 
 TestGame::TestGame() : transcript_([this](std::string_view line) { lines_.emplace_back(line); }) {

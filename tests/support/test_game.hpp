@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.hpp"
+#include "console/posix_files.hpp"
 #include "console/program_end.hpp"
 #include "frontend/transcript.hpp"
 #include "loop/game.hpp"
@@ -27,8 +28,24 @@ private:
     std::deque<int> keys_;
 };
 
+// A new folder under the system's temporary directory, removed with all it
+// holds when the folder goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 // A game just after start-up, as the first prompt finds it, with everything
-// it prints collected as transcript lines.
+// it prints collected as transcript lines. Its files lie in a temporary folder
+// of its own.
 class TestGame {
 public:
     TestGame();
@@ -40,6 +57,9 @@ public:
     Console& console() { return console_; }
     Screen& screen() { return console_.screen(); }
     ScriptedKeys& keys() { return keys_; }
+    PosixFiles& files() { return files_; }
+    // The folder its saved games go to.
+    const std::string& folder() const { return folder_.path(); }
 
     // Puts the player somewhere, and objects where a case needs them.
     TestGame& at(int room);
@@ -71,7 +91,9 @@ private:
     Console console_{keys_};
     std::vector<std::string> lines_;
     Transcript transcript_;
-    Game game_{console_};
+    TemporaryFolder folder_;
+    PosixFiles files_{folder_.path()};
+    Game game_{console_, files_};
     std::optional<Ending> ending_;
 };
 

@@ -1,0 +1,178 @@
+#include "console/posix_files.hpp"
+
+#include <fcntl.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+namespace vantaris {
+
+namespace {
+
+using Fault = PosixFiles::Fault;
+
+// Runs one system call, or fails it with the injected error: either way a
+// failure is a negative result with errno set.
+template <typename Call>
+auto attempt(const std::optional<Fault>& fault, FilePlace place, Call call) -> decltype(call()) {
+    if (fault && fault->place == place) {
+        errno = fault->systemError;
+        return -1;
+    }
+    return call();
+}
+
+[[noreturn]] void fail(FilePlace place, int systemError, bool reading) {
+    throw FileError{fileErrorNumber(systemError, reading), place};
+}
+
+class PosixInputFile : public InputFile {
+public:
+    PosixInputFile(int descriptor, std::optional<Fault> fault) : descriptor_(descriptor), fault_(fault) {}
+    ~PosixInputFile() override { ::close(descriptor_); }
+    PosixInputFile(const PosixInputFile&) = delete;
+    PosixInputFile& operator=(const PosixInputFile&) = delete;
+
+    std::size_t read(char* buffer, std::size_t size) override {
+        for (;;) {
+            const ssize_t count = attempt(fault_, FilePlace::Read, [&] { return ::read(descriptor_, buffer, size); });
+            if (count >= 0) return static_cast<std::size_t>(count);
+            if (errno != EINTR) fail(FilePlace::Read, errno, true);
+        }
+    }
+
+private:
+    int descriptor_;
+    std::optional<Fault> fault_;
+};
+
+// The new file while it is being written; removed again unless it was
+// renamed into place.
+class TemporaryFile {
+public:
+    TemporaryFile(std::string path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+    ~TemporaryFile() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        if (!placed_) ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    int descriptor() const { return descriptor_; }
+    // Hands the descriptor over to be closed by the caller.
+    int release() { return std::exchange(descriptor_, -1); }
+    void placed() { placed_ = true; }
+
+private:
+    std::string path_;
+    int descriptor_;
+    bool placed_ = false;
+};
+
+constexpr int kTemporaryNameTries = 100;
+
+}  // namespace
+
+int fileErrorNumber(int systemError, bool reading) {
+    using namespace file_errors;
+    switch (systemError) {
+        case ENOENT: return reading ? kNotFound : kNoSuchPath;
+        case ENOTDIR: return kNoSuchPath;
+        case ENOSPC:
+        case EDQUOT: return kDiskFull;
+        case EROFS: return kReadOnly;
+        case EACCES:
+        case EPERM:
+        case EISDIR: return kAccessDenied;
+        case EMFILE:
+        case ENFILE: return kTooManyFiles;
+        case EIO: return kMediumFault;
+        default: return kDeviceFault;
+    }
+}
+
+std::string PosixFiles::pathOf(std::string_view name) const {
+    std::string path = folder_;
+    path += '/';
+    path += name;
+    return path;
+}
+
+std::unique_ptr<InputFile> PosixFiles::openForInput(std::string_view name) {
+    const std::string path = pathOf(name);
+    const int descriptor =
+        attempt(fault_, FilePlace::OpenForInput, [&] { return ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC); });
+    if (descriptor < 0) fail(FilePlace::OpenForInput, errno, true);
+    return std::make_unique<PosixInputFile>(descriptor, fault_);
+}
+
+void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
+    const std::string path = pathOf(name);
+
+    // An existing file must be one that may be written: a read-only file or
+    // a folder of that name is refused as opening it for writing would be.
+    const int existing = attempt(fault_, FilePlace::CheckExisting, [&] {
+        return ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    });
+    if (existing >= 0) {
+        ::close(existing);
+    } else if (errno != ENOENT) {
+        fail(FilePlace::CheckExisting, errno, false);
+    }
+
+    // The temporary file's name is the file's own with this process and a
+    // counter added, and is only ever created new.
+    std::optional<TemporaryFile> temporary;
+    for (int attemptNumber = 1; !temporary; ++attemptNumber) {
+        std::string temporaryPath = path + '.' + std::to_string(::getpid()) + '.' + std::to_string(attemptNumber) + ".tmp";
+        const int descriptor = attempt(fault_, FilePlace::CreateTemporary, [&] {
+            return ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        });
+        if (descriptor >= 0) {
+            temporary.emplace(std::move(temporaryPath), descriptor);
+        } else if (errno != EEXIST || attemptNumber == kTemporaryNameTries) {
+            fail(FilePlace::CreateTemporary, errno, false);
+        }
+    }
+
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = attempt(fault_, FilePlace::Write, [&] {
+            return ::write(temporary->descriptor(), bytes.data() + written, bytes.size() - written);
+        });
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) fail(FilePlace::Write, errno, false);
+        if (count == 0) fail(FilePlace::Write, ENOSPC, false);  // nothing more taken: the disk is full
+        written += static_cast<std::size_t>(count);
+    }
+
+    if (attempt(fault_, FilePlace::Flush, [&] { return ::fsync(temporary->descriptor()); }) < 0) {
+        fail(FilePlace::Flush, errno, false);
+    }
+    // The descriptor is gone after close whatever it reports; the seam can
+    // only overrule the result.
+    const int closed = ::close(temporary->release());
+    if (attempt(fault_, FilePlace::Close, [closed] { return closed; }) < 0) fail(FilePlace::Close, errno, false);
+
+    if (attempt(fault_, FilePlace::Rename, [&] { return std::rename(temporary->path().c_str(), path.c_str()); }) < 0) {
+        fail(FilePlace::Rename, errno, false);
+    }
+    temporary->placed();
+    syncFolder();
+}
+
+// Makes the rename itself last. The new file is in place by now, so a folder
+// that cannot be synced (some file systems refuse) is not reported as a
+// failed save.
+void PosixFiles::syncFolder() const {
+    const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+}  // namespace vantaris
