@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console.hpp"
+#include "console/posix_files.hpp"
 #include "loop/game.hpp"
 #include "loop/turn_loop.hpp"
 
@@ -42,7 +43,8 @@ struct Setup {
 void playTurns(benchmark::State& bench, const Setup& setup, std::vector<std::string> lines) {
     RepeatingKeys keys(std::move(lines));
     Console console(keys);
-    Game game(console);
+    PosixFiles files;  // no benchmark saves or loads
+    Game game(console, files);
     startUp(game);
     game.state.currentRoom = setup.room;
     for (int object : setup.carried) locationOf(game.state, object) = CARRIED;
