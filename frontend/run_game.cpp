@@ -13,4 +13,6 @@ ProgramEnd runGame(Console& console) {
     }
 }
 
+int exitStatus(const ProgramEnd& end) { return end.how == Ending::Signalled ? 128 + end.signal : 0; }
+
 }  // namespace vantaris
