@@ -195,21 +195,19 @@ private:
     const Screen& screen_;
 };
 
-int playOnTerminal(SCREEN* terminal, const SignalWatch& signals) {
-    CursesKeys keys(signals);
-    Console console(keys);
-    keys.show(console.screen());
-    const CursesSession session(terminal, console.screen());
-    return exitStatus(runGame(console));
-}
-
 }  // namespace
 
 int runTerminal() {
     {
         // Watching the signals before ncurses starts keeps it from putting its own handlers on them.
         SignalWatch signals;
-        if (SCREEN* terminal = newterm(nullptr, stdout, stdin)) return playOnTerminal(terminal, signals);
+        CursesKeys keys(signals);
+        Console console(keys);
+        keys.show(console.screen());
+        if (SCREEN* terminal = newterm(nullptr, stdout, stdin)) {
+            const CursesSession session(terminal, console.screen());
+            return exitStatus(runGame(console));
+        }
     }
     return runPlain(stdin, stdout);
 }
