@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/posix_files.hpp"
+#include "frontend/posix_files.hpp"
 #include "loop/game.hpp"
 #include "loop/turn_loop.hpp"
 

@@ -22,7 +22,7 @@ int runPlain(std::FILE* in, std::FILE* out) {
     const ProgramEnd end = runGame(console);
     transcript.finish();
     std::fflush(out);
-    return end.how == Ending::Signalled ? 128 + end.signal : 0;
+    return exitStatus(end);
 }
 
 }  // namespace vantaris

@@ -1,6 +1,6 @@
 #include "frontend/run_game.hpp"
 
-#include "console/posix_files.hpp"
+#include "frontend/posix_files.hpp"
 #include "loop/turn_loop.hpp"
 
 namespace vantaris {
@@ -14,5 +14,7 @@ ProgramEnd runGame(Console& console) {
         return end;
     }
 }
+
+int exitStatus(const ProgramEnd& end) { return end.how == Ending::Signalled ? 128 + end.signal : 0; }
 
 }  // namespace vantaris

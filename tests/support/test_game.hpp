@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/posix_files.hpp"
+#include "frontend/posix_files.hpp"
 #include "console/program_end.hpp"
 #include "frontend/transcript.hpp"
 #include "loop/game.hpp"

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "console/posix_files.hpp"
+#include "frontend/posix_files.hpp"
 
 namespace vantaris {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/posix_files.hpp"
+#include "frontend/posix_files.hpp"
 
 #include <fcntl.h>
 #include <sys/types.h>

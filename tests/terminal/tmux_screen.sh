@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Plays the game in a real terminal: detached tmux sessions of 80x25 on a
+# private server. Types keys into the pane, compares the pane with expected
+# screens row by row, and checks each way of ending: the exit status, the
+# terminal's modes given back, and the game's last rows left on the terminal.
+#   tmux_screen.sh GAME SCREENS
+set -euo pipefail
+game=$1
+screens=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v tmux >/dev/null; then
+  echo "tmux is not installed; this test needs it (Debian package tmux)" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+tmux_cmd=(tmux -S "$work/socket" -f "$work/tmux.conf")
+cleanup() {
+  "${tmux_cmd[@]}" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cat >"$work/tmux.conf" <<'CONF'
+set -g status off
+set -g default-terminal screen
+CONF
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits up to five seconds for a condition, trying it every 20 ms.
+eventually() {
+  local tries
+  for ((tries = 0; tries < 250; tries++)); do
+    "$@" && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+# start SESSION: runs the game in a fresh pane of its own, in an empty directory.
+start() {
+  mkdir "$work/$1"
+  "${tmux_cmd[@]}" new-session -d -x 80 -y 25 -s "$1" "$here/in_pane.sh" "$game" "$work/$1"
+}
+
+keys() {
+  local session=$1
+  shift
+  "${tmux_cmd[@]}" send-keys -t "$session" "$@"
+}
+
+pane() { "${tmux_cmd[@]}" capture-pane -p -t "$1"; }
+cursor() { "${tmux_cmd[@]}" display-message -p -t "$1" '#{cursor_x},#{cursor_y}'; }
+
+# The pane shows the screen, row by row, with the cursor at COLUMN,ROW
+# (counted from 1).
+shows() {
+  local session=$1 screen=$2 column=$3 row=$4
+  pane "$session" | cmp -s - "$screens/$screen" &&
+    [ "$(cursor "$session")" = "$((column - 1)),$((row - 1))" ]
+}
+
+expect_screen() {
+  local session=$1 screen=$2 column=$3 row=$4
+  if ! eventually shows "$@"; then
+    diff -u "$screens/$screen" <(pane "$session") >&2 || true
+    echo "cursor at $(cursor "$session") (from 0), expected $((column - 1)),$((row - 1))" >&2
+    fail "$session: the pane does not show $screen"
+  fi
+}
+
+row_reads() { [ "$(pane "$1" | sed -n "$2p")" = "$3" ]; }
+
+expect_row() {
+  local session=$1 row=$2 text=$3
+  eventually row_reads "$@" || fail "$session: row $row reads '$(pane "$session" | sed -n "${row}p")', expected '$text'"
+}
+
+# The game has ended with STATUS and given the terminal back in its modes.
+expect_end() {
+  local session=$1 status=$2
+  eventually test -s "$work/$session/status" || fail "$session: the game did not end"
+  [ "$(cat "$work/$session/status")" = "$status" ] ||
+    fail "$session: exit status $(cat "$work/$session/status"), expected $status"
+  cmp -s "$work/$session/modes.before" "$work/$session/modes.after" ||
+    fail "$session: the terminal's modes were not restored"
+}
+
+# A game played to QUIT: editing keys, turns that scroll, resizing.
+start play
+expect_screen play first.screen 14 24
+keys play QQ
+expect_row play 24 "YOUR ACTION? QQ"
+# A lone Esc counts at once, not after the usual wait for a key sequence.
+before=$(date +%s%N)
+keys play Escape
+expect_screen play first.screen 14 24
+(($(date +%s%N) - before < 500000000)) || fail "play: Esc took more than half a second to take effect"
+keys play EXY BSpace Left
+expect_row play 24 "YOUR ACTION? E"
+keys play Enter
+expect_screen play bathroom.screen 14 24
+keys play I Enter
+expect_screen play inventory.screen 14 24
+"${tmux_cmd[@]}" resize-window -t play -x 60 -y 20
+expect_screen play too_small.screen 1 1
+"${tmux_cmd[@]}" resize-window -t play -x 80 -y 24
+expect_screen play inventory_24_rows.screen 14 24
+"${tmux_cmd[@]}" resize-window -t play -x 80 -y 25
+expect_screen play inventory.screen 14 24
+keys play QUIT Enter Y Enter
+expect_end play 0
+expect_screen play quit.screen 1 24
+
+# Ctrl-C while a command is being typed: SIGINT from the terminal.
+start interrupt
+expect_screen interrupt first.screen 14 24
+keys interrupt GE
+expect_row interrupt 24 "YOUR ACTION? GE"
+keys interrupt C-c
+expect_end interrupt 130
+expect_screen interrupt interrupted.screen 1 25
+
+# SIGTERM and SIGHUP sent to the pane's processes, as a shell passes them on.
+for signal in TERM:143 HUP:129; do
+  session=${signal%:*}
+  start "$session"
+  expect_screen "$session" first.screen 14 24
+  kill "-${signal%:*}" -- "-$("${tmux_cmd[@]}" display-message -p -t "$session" '#{pane_pid}')"
+  expect_end "$session" "${signal#*:}"
+  expect_screen "$session" first.screen 1 25
+done
+
+# The terminal itself goes away (its window is closed): the game finds the
+# end of its input and stops at once, with nothing left to show it on.
+start vanish
+expect_screen vanish first.screen 14 24
+"${tmux_cmd[@]}" kill-session -t vanish
+eventually test -s "$work/vanish/status" || fail "vanish: the game did not end"
+[ "$(cat "$work/vanish/status")" = 0 ] || fail "vanish: exit status $(cat "$work/vanish/status"), expected 0"
+
+echo "terminal sessions as expected"
