@@ -75,6 +75,39 @@ INSTANTIATE_TEST_SUITE_P(
                  .roomAfter = 9}),
     testing::caseName);
 
+// The other doors and vents, each opened where it stands, and where it leads.
+INSTANTIATE_TEST_SUITE_P(
+    Passages, Go,
+    ::testing::Values(
+        VerbCase{.name = "BathroomVent", .room = 2, .placed = {{5, NOT_IN_PLAY}, {6, 2}}, .typed = "GO VENT",
+                 .printed = {"O.K."}, .roomAfter = 3},
+        VerbCase{.name = "DuctEndVent", .room = 6, .placed = {{8, NOT_IN_PLAY}, {9, 6}}, .typed = "GO VENT",
+                 .printed = {"O.K."}, .roomAfter = 50},
+        VerbCase{.name = "CorridorVent", .room = 50, .typed = "GO VENT", .printed = {"O.K."}, .roomAfter = 51},
+        VerbCase{.name = "DoorToTheSmallRoom", .room = 51, .placed = {{11, NOT_IN_PLAY}, {12, 51}},
+                 .typed = "GO DOOR", .printed = {"O.K."}, .roomAfter = 7},
+        VerbCase{.name = "ClosetDoor", .room = 12, .placed = {{30, NOT_IN_PLAY}, {31, 12}}, .typed = "GO DOOR",
+                 .printed = {"O.K."}, .roomAfter = 13},
+        VerbCase{.name = "OutOfTheCell", .room = 1, .placed = {{1, NOT_IN_PLAY}, {52, 1}}, .typed = "GO DOOR",
+                 .printed = {"O.K."}, .roomAfter = 50},
+        VerbCase{.name = "IntoTheCell", .room = 50, .placed = {{54, NOT_IN_PLAY}, {55, 50}}, .typed = "GO DOOR",
+                 .printed = {"O.K."}, .roomAfter = 1},
+        VerbCase{.name = "WorkshopDoor", .room = 59, .placed = {{62, NOT_IN_PLAY}, {63, 59}}, .typed = "GO DOOR",
+                 .printed = {"O.K."}, .roomAfter = 19},
+        VerbCase{.name = "StorageRoomDoor", .room = 30, .placed = {{78, NOT_IN_PLAY}, {79, 30}}, .typed = "GO DOOR",
+                 .printed = {"O.K."}, .roomAfter = 31},
+        VerbCase{.name = "ComponentRoomDoor", .room = 63, .placed = {{85, NOT_IN_PLAY}, {86, 63}},
+                 .typed = "GO DOOR", .printed = {"O.K."}, .roomAfter = 29},
+        VerbCase{.name = "WhiteRoomDoor", .room = 66, .typed = "GO DOOR", .printed = {"O.K."}, .roomAfter = 41},
+        VerbCase{.name = "IntoTheBayControlRoom", .room = 39, .placed = {{102, NOT_IN_PLAY}, {103, 39}},
+                 .typed = "GO DOOR", .printed = {"O.K."}, .roomAfter = 40},
+        VerbCase{.name = "OutOfTheBayControlRoom", .room = 40, .typed = "GO DOOR", .printed = {"O.K."},
+                 .roomAfter = 39},
+        VerbCase{.name = "IntoTheLaunchBay", .room = 42, .placed = {{110, NOT_IN_PLAY}, {111, 42}},
+                 .typed = "GO DOOR", .printed = {"O.K."}, .roomAfter = 43},
+        VerbCase{.name = "OutOfTheLaunchBay", .room = 43, .typed = "GO DOOR", .printed = {"O.K."}, .roomAfter = 42}),
+    testing::caseName);
+
 TEST(Go, ARideFromEngineeringToRepair) {
     testing::TestGame t;
     // The car has been called to room 24.
