@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/test_game.hpp"
+#include "verb_case.hpp"
 
 namespace vantaris {
 namespace {
@@ -44,9 +45,10 @@ TEST_P(Push, ActsByTheFirstMatchingRow) {
     t.at(c.room);
     for (const Place& place : c.before) t.with(place.object, place.location);
     t.state().powerCellFitted = c.powerCellFitted;
+    const testing::Locations before = testing::locationsOf(t.state());
     EXPECT_EQ(t.command(c.typed, c.answers), c.printed);
-    for (const Place& place : c.after) EXPECT_EQ(locationOf(t.state(), place.object), place.location) << place.object;
     EXPECT_EQ(t.ending(), c.ending);
+    if (!c.ending) testing::expectOnlyMoved(t.state(), before, c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         // SWIT names the box's switch, the lower number, when both are present.
         PushCase{.name = "BoxSwitchBeforeBaySwitch", .room = 40,
                  .before = {{22, CARRIED}, {23, CARRIED}, {108, 40}}, .typed = "PUSH SWIT",
-                 .printed = {"A VOICE SAYS: TRANSLATOR ACTIVE."}, .after = {{50, CARRIED}, {108, 40}, {110, 42}}},
+                 .printed = {"A VOICE SAYS: TRANSLATOR ACTIVE."}, .after = {{50, CARRIED}, {22, NOT_IN_PLAY}, {23, NOT_IN_PLAY}, {108, 40}, {110, 42}}},
         PushCase{.name = "BaySwitchPressurizes", .room = 40, .before = {{108, 40}}, .typed = "PUSH SWIT",
                  .printed = {"A VOICE SAYS: BAY NOW PRESSURIZED."},
                  .after = {{110, NOT_IN_PLAY}, {111, 42}, {108, NOT_IN_PLAY}, {112, NOT_IN_PLAY}, {113, 42}}},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/test_game.hpp"
+#include "verb_case.hpp"
 
 namespace vantaris {
 namespace {
@@ -54,10 +55,11 @@ TEST_P(Put, AsksIntoWhatAndActsByThePair) {
     TestGame t;
     t.at(c.room);
     for (const Place& place : c.before) t.with(place.object, place.location);
+    const testing::Locations before = testing::locationsOf(t.state());
     std::string question = std::string("INTO WHAT? ") + c.answer;
     question.erase(question.find_last_not_of(' ') + 1);
     EXPECT_EQ(t.command(c.typed, {c.answer}), (Lines{question, c.message}));
-    for (const Place& place : c.after) EXPECT_EQ(locationOf(t.state(), place.object), place.location) << place.object;
+    testing::expectOnlyMoved(t.state(), before, c.after);
     const GameState& s = t.state();
     EXPECT_EQ((Fields{s.currentRoom, s.cartridgeInSlot, s.chipsFitted, s.powerCellFitted}), c.fields);
     EXPECT_FALSE(t.ended());
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .message = "THE DOOR OPENS",
                 .after = {{80, NOT_IN_PLAY}, {41, NOT_IN_PLAY}, {78, NOT_IN_PLAY}, {79, 30}}, .fields = {30}},
         PutCase{.name = "LockWithATrailingBlank", .room = 30, .before = {{41, CARRIED}}, .typed = "PUT KEY",
-                .answer = "LOCK ", .message = "THE DOOR OPENS", .after = {{80, NOT_IN_PLAY}, {79, 30}},
+                .answer = "LOCK ", .message = "THE DOOR OPENS", .after = {{80, NOT_IN_PLAY}, {41, NOT_IN_PLAY}, {78, NOT_IN_PLAY}, {79, 30}},
                 .fields = {30}},
         PutCase{.name = "SmallCardSecondDoor", .room = 63, .before = {{59, CARRIED}}, .typed = "PUT CARD",
                 .answer = "SLOT", .message = "O.K.", .after = {{85, NOT_IN_PLAY}, {86, 63}, {59, CARRIED}, {62, 59}},

@@ -40,6 +40,25 @@ inline std::ostream& operator<<(std::ostream& out, const VerbCase& c) { return o
 
 inline std::string caseName(const ::testing::TestParamInfo<VerbCase>& info) { return info.param.name; }
 
+// Every object's location, indexed by object number.
+using Locations = std::array<int, kObjectCount + 1>;
+
+inline Locations locationsOf(const GameState& state) {
+    Locations locations{};
+    for (int object = 1; object <= kObjectCount; ++object) locations[object] = locationOf(state, object);
+    return locations;
+}
+
+// Every object stands where it stood `before`, except the ones in `moved`
+// (anything with `object` and `location`), which stand where those say.
+template <typename Moves>
+void expectOnlyMoved(const GameState& state, Locations before, const Moves& moved) {
+    for (const auto& move : moved) before[move.object] = move.location;
+    for (int object = 1; object <= kObjectCount; ++object) {
+        EXPECT_EQ(locationOf(state, object), before[object]) << "location of object " << object;
+    }
+}
+
 inline void setUp(TestGame& t, const VerbCase& c) {
     t.at(c.room);
     for (int object : c.carried) t.with(object, CARRIED);
@@ -50,9 +69,7 @@ inline void setUp(TestGame& t, const VerbCase& c) {
 inline void checkCase(const VerbCase& c) {
     TestGame t;
     setUp(t, c);
-    std::array<int, kObjectCount + 1> expected{};
-    for (int object = 1; object <= kObjectCount; ++object) expected[object] = locationOf(t.state(), object);
-    for (const Placement& placement : c.after) expected[placement.object] = placement.location;
+    const Locations before = locationsOf(t.state());
 
     EXPECT_EQ(t.command(c.typed), c.printed);
     if (c.dies) {
@@ -61,9 +78,7 @@ inline void checkCase(const VerbCase& c) {
     }
     EXPECT_FALSE(t.ended());
     EXPECT_EQ(t.state().currentRoom, c.roomAfter != 0 ? c.roomAfter : c.room);
-    for (int object = 1; object <= kObjectCount; ++object) {
-        EXPECT_EQ(locationOf(t.state(), object), expected[object]) << "location of object " << object;
-    }
+    expectOnlyMoved(t.state(), before, c.after);
 }
 
 }  // namespace vantaris::testing
