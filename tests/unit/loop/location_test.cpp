@@ -91,6 +91,16 @@ TEST(Location, ALastSeparatorInColumn79ClosesOnItsOwnRow) {
     EXPECT_EQ(rows[1], "YOU SEE:A REEL OF MAGNETIC TAPE, A CARTRIDGE MARKED 1, A POWER CELL CONTAINER.");
 }
 
+TEST(Location, AnItemWhoseSeparatorWouldReachColumn80StartsTheNextRow) {
+    TestGame t;
+    // 8 + 21 + 25 columns, then 24 + 2: the blank would land in column 80.
+    t.at(60).with(10, 60).with(46, 60).with(89, 60);
+    const Lines rows = block(t);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[1], "YOU SEE:A VIEW OF A HALLWAY, A REEL OF MAGNETIC TAPE,");
+    EXPECT_EQ(rows[2], "A STRANGE LOOKING DEVICE.");
+}
+
 TEST(Location, InventoryListsCarriedObjectsInNumberOrder) {
     TestGame t;
     t.carrying({99, 22, 1});
