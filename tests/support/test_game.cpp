@@ -1,5 +1,7 @@
 #include "support/test_game.hpp"
 
+#include <gtest/gtest.h>
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -84,6 +86,8 @@ std::vector<std::string> TestGame::command(std::string_view line, const std::vec
         answerStart = lines_.size();  // past the rows of the prompt and the typed command
         parseCommand(game_);
     });
+    // An answer the command never asked for means the case is not what it seems.
+    if (!ended() && !keys_.empty()) ADD_FAILURE() << "keys typed for \"" << line << "\" were left unread";
     return {lines_.begin() + static_cast<std::ptrdiff_t>(answerStart), lines_.end()};
 }
 

@@ -151,12 +151,32 @@ TEST(Sections, EachScanRewindsWhateverWasReadBefore) {
     EXPECT_EQ(findPassage(stream, 6), 3);
 }
 
-TEST(DataStream, NumbersConvertAndTheLargestIs127) {
+TEST(DataStream, EveryNumberItemConvertsAndTheLargestIs127) {
+    // Walks the whole stream by its layout, reading each item as what it is.
     DataStream stream;
     int largest = 0;
-    // The detail block and the exits and locations are all numbers.
-    stream.skipItems(kPortableStart);
-    for (int i = 0; i < kPortableRows; ++i) largest = std::max(largest, stream.readNumber());
+    auto numbers = [&](int count) {
+        for (int i = 0; i < count; ++i) largest = std::max(largest, stream.readNumber());
+    };
+    numbers(2 * kPassageRows);
+    numbers(kPortableRows);
+    for (int row = 0; row < kReadingRows + kExaminationRows + kOpeningRows; ++row) {
+        numbers(1);
+        stream.readText();
+    }
+    ASSERT_EQ(stream.position(), kRoomsStart);
+    for (int room = 1; room <= 50; ++room) {
+        stream.readText();
+        numbers(4);
+    }
+    numbers(4 * (kRoomCount - 50));
+    ASSERT_EQ(stream.position(), kObjectsStart);
+    for (int object = 1; object <= kObjectCount; ++object) {
+        stream.readText();
+        numbers(1);
+        stream.readText();
+    }
+    ASSERT_EQ(stream.position(), kVerbsStart);
     EXPECT_EQ(largest, 127);
     stream.restore();
     EXPECT_EQ(stream.readNumber(), 6);
