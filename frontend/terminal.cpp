@@ -195,6 +195,13 @@ private:
     const Screen& screen_;
 };
 
+// Whether the terminal ncurses just set up can move its cursor anywhere;
+// a "dumb" one cannot draw the screen.
+bool canPlaceCursor() {
+    const char* move = tigetstr("cup");
+    return move != nullptr && move != reinterpret_cast<const char*>(-1);
+}
+
 }  // namespace
 
 int runTerminal() {
@@ -205,10 +212,15 @@ int runTerminal() {
         Console console(keys);
         keys.show(console.screen());
         if (SCREEN* terminal = newterm(nullptr, stdout, stdin)) {
-            const CursesSession session(terminal, console.screen());
-            return exitStatus(runGame(console));
+            if (canPlaceCursor()) {
+                const CursesSession session(terminal, console.screen());
+                return exitStatus(runGame(console));
+            }
+            endwin();
+            delscreen(terminal);
         }
     }
+    // An unknown terminal, or one that cannot place its cursor, gets the transcript.
     return runPlain(stdin, stdout);
 }
 

@@ -133,6 +133,21 @@ expect_screen elevator elevator_answered.screen 14 24
 keys elevator QUIT Enter Y Enter
 expect_end elevator 0
 
+# A terminal that cannot place its cursor gets the transcript instead.
+printf '#!/bin/sh\nTERM=dumb exec "%s"\n' "$game" >"$work/dumb_game"
+chmod +x "$work/dumb_game"
+drawn_game=$game
+game=$work/dumb_game
+start dumb
+game=$drawn_game
+pane_has() { pane "$1" | grep -qxF -- "$2"; }
+eventually pane_has dumb "YOU ARE IN A DETENTION CELL" || fail "dumb: no transcript of the first location"
+keys dumb E Enter
+eventually pane_has dumb "YOU ARE IN A SMALL BATHROOM" || fail "dumb: no transcript of the move"
+keys dumb QUIT Enter Y Enter
+expect_end dumb 0
+pane_has dumb "YOU HAVE FAILED !!  TOUGH LUCK." || fail "dumb: no transcript of the ending"
+
 # Ctrl-C while a command is being typed: SIGINT from the terminal.
 start interrupt
 expect_screen interrupt first.screen 14 24
