@@ -32,8 +32,7 @@ constexpr std::array<ElevatorStop, 4> kElevatorStops{{
 }};
 
 void closeStopDoor(GameState& state, const ElevatorStop& stop) {
-    locationOf(state, stop.openDoor) = NOT_IN_PLAY;
-    locationOf(state, stop.closedDoor) = stop.room;
+    replaceObject(state, stop.openDoor, stop.closedDoor, stop.room);
 }
 
 }  // namespace

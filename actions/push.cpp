@@ -65,12 +65,6 @@ constexpr int kGreenButton = 124;  // in the pod while the power is off
 constexpr int kWhiteButton = 126;
 constexpr int kPowerCellContainer = 82;
 
-// A two-state swap: one object leaves play, the other takes its place.
-void replace(GameState& state, int leaving, int arriving, int room) {
-    locationOf(state, leaving) = NOT_IN_PLAY;
-    locationOf(state, arriving) = room;
-}
-
 // The station's voice: the prefix and the message on one line.
 void voice(Game& game, std::string_view message) {
     game.console.printLine(game.state.voicePrefix + std::string(message));
@@ -80,7 +74,7 @@ void voice(Game& game, std::string_view message) {
 // the pod without a word, the redrawn room shows the open pod door.
 void askPodAccessCode(Game& game) {
     if (game.console.inputValue("ACCESS CODE") != kPodAccessCode) return game.console.printLine("ERROR");
-    replace(game.state, kClosedPodDoor, kOpenPodDoor, kOutsideThePod);
+    replaceObject(game.state, kClosedPodDoor, kOpenPodDoor, kOutsideThePod);
 }
 
 }  // namespace
@@ -93,18 +87,18 @@ void handlePush(Game& game) {
     const int pushed = state.nounObject;
 
     if (pushed == kButtonAtDetention && !isInPlay(state, kOpenDoorAtDetention)) {
-        replace(state, kClosedDoorAtDetention, kOpenDoorAtDetention, kDetentionStop);
+        replaceObject(state, kClosedDoorAtDetention, kOpenDoorAtDetention, kDetentionStop);
         return console.printLine("THE DOOR OPENS");
     }
     if (pushed == kButtonAtEngineering && !isInPlay(state, kOpenDoorAtEngineering)) {
-        replace(state, kClosedDoorAtEngineering, kOpenDoorAtEngineering, kEngineeringStop);
+        replaceObject(state, kClosedDoorAtEngineering, kOpenDoorAtEngineering, kEngineeringStop);
         return console.printLine("THE DOOR OPENS");
     }
     if (pushed == kBoxSwitch) {
         // The translator appears wherever the box is: carried or on the floor.
         const int boxPlace = locationOf(state, kBox);
         locationOf(state, kBoxSwitch) = NOT_IN_PLAY;
-        replace(state, kBox, kTranslator, boxPlace);
+        replaceObject(state, kBox, kTranslator, boxPlace);
         return voice(game, " TRANSLATOR ACTIVE.");
     }
     if (pushed == kBlackSwitch) {
@@ -112,16 +106,16 @@ void handlePush(Game& game) {
         return runComputerTerminal(game);
     }
     if (pushed == kButtonAtLaunchBay && !isInPlay(state, kOpenDoorAtLaunchBay)) {
-        replace(state, kClosedDoorAtLaunchBay, kOpenDoorAtLaunchBay, kLaunchBayStop);
+        replaceObject(state, kClosedDoorAtLaunchBay, kOpenDoorAtLaunchBay, kLaunchBayStop);
         return console.printLine("THE DOOR OPENS");
     }
     if (pushed == kCellButton && !isInPlay(state, kOpenCellDoorOutside)) {
-        replace(state, kClosedCellDoorOutside, kOpenCellDoorOutside, kCellCorridor);
-        replace(state, kClosedCellDoorInside, kOpenCellDoorInside, kCell);
+        replaceObject(state, kClosedCellDoorOutside, kOpenCellDoorOutside, kCellCorridor);
+        replaceObject(state, kClosedCellDoorInside, kOpenCellDoorInside, kCell);
         return console.printLine("THE DOOR OPENS");
     }
     if (pushed == kButtonAtRepair && !isInPlay(state, kOpenDoorAtRepair)) {
-        replace(state, kClosedDoorAtRepair, kOpenDoorAtRepair, kRepairStop);
+        replaceObject(state, kClosedDoorAtRepair, kOpenDoorAtRepair, kRepairStop);
         return console.printLine("THE DOOR OPENS");
     }
     if (pushed == kRedLever) {
@@ -129,9 +123,9 @@ void handlePush(Game& game) {
         endInFailure(game);
     }
     if (pushed == kBaySwitch) {
-        replace(state, kClosedBayDoor, kOpenBayDoor, kBayEntrance);
+        replaceObject(state, kClosedBayDoor, kOpenBayDoor, kBayEntrance);
         locationOf(state, kBaySwitch) = NOT_IN_PLAY;
-        replace(state, kRedLight, kGreenLight, kBayEntrance);
+        replaceObject(state, kRedLight, kGreenLight, kBayEntrance);
         return voice(game, " BAY NOW PRESSURIZED.");
     }
     if (pushed == kPodButton) return askPodAccessCode(game);

@@ -47,15 +47,7 @@ constexpr int kComputerCard = 127;
 constexpr int kPowerCell = 91;
 constexpr int kPowerCellContainer = 82;
 
-// Typed words count by their first four characters, as in the parser.
-constexpr std::size_t kWordLength = 4;
-
 void takeOut(GameState& state, int object) { locationOf(state, object) = NOT_IN_PLAY; }
-
-void openDoor(GameState& state, int closedDoor, int openDoor, int room) {
-    takeOut(state, closedDoor);
-    locationOf(state, openDoor) = room;
-}
 
 // A cartridge in the slot is gone for good; the slot only remembers the last one.
 void insertCartridge(GameState& state, int cartridge, int number) {
@@ -77,7 +69,7 @@ constexpr std::array<PutPair, 11> kPairs{{
     {kCartridge1, kCartridgeSlot, "O.K.",
      [](GameState& s) { insertCartridge(s, kCartridge1, 1); }},
     {kGadget, kOctagonalHole, "THE DOOR OPENS",
-     [](GameState& s) { openDoor(s, kClosedHoleDoor, kOpenHoleDoor, kHoleRoom); takeOut(s, kOctagonalHole); }},
+     [](GameState& s) { replaceObject(s, kClosedHoleDoor, kOpenHoleDoor, kHoleRoom); takeOut(s, kOctagonalHole); }},
     {kCartridge2, kCartridgeSlot, "O.K.",
      [](GameState& s) { insertCartridge(s, kCartridge2, 2); }},
     {kCartridge3, kCartridgeSlot, "O.K.",
@@ -85,7 +77,7 @@ constexpr std::array<PutPair, 11> kPairs{{
     {kCartridge4, kCartridgeSlot, "O.K.",
      [](GameState& s) { insertCartridge(s, kCartridge4, 4); }},
     {kSmallCard, kFirstCardSlot, "THE DOOR OPENS",
-     [](GameState& s) { openDoor(s, kClosedFirstCardDoor, kOpenFirstCardDoor, kFirstCardRoom); }},
+     [](GameState& s) { replaceObject(s, kClosedFirstCardDoor, kOpenFirstCardDoor, kFirstCardRoom); }},
     {kChips, kComputerCard, "O.K.",
      [](GameState& s) { s.chipsFitted = 1; takeOut(s, kChips); }},
     {kPowerCell, kPowerCellContainer, "O.K.",
@@ -94,11 +86,11 @@ constexpr std::array<PutPair, 11> kPairs{{
      [](GameState& s) {
          takeOut(s, kMagneticLock);
          takeOut(s, kMagneticKey);
-         openDoor(s, kClosedLockDoor, kOpenLockDoor, kLockRoom);
+         replaceObject(s, kClosedLockDoor, kOpenLockDoor, kLockRoom);
      }},
     // The second card door opens with a plain "O.K.".
     {kSmallCard, kSecondCardSlot, "O.K.",
-     [](GameState& s) { openDoor(s, kClosedSecondCardDoor, kOpenSecondCardDoor, kSecondCardRoom); }},
+     [](GameState& s) { replaceObject(s, kClosedSecondCardDoor, kOpenSecondCardDoor, kSecondCardRoom); }},
 }};
 
 }  // namespace

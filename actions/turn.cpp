@@ -33,11 +33,6 @@ constexpr std::array<ElevatorStop, 4> kStops{{
     {"ENGINEERING", 24},
 }};
 
-void setElevatorDoor(GameState& state, int leaving, int arriving) {
-    locationOf(state, leaving) = NOT_IN_PLAY;
-    locationOf(state, arriving) = kElevator;
-}
-
 }  // namespace
 
 // The handle only chooses the stop; the ride itself happens when the player
@@ -52,7 +47,7 @@ void handleTurn(Game& game) {
             "THE DOOR CLOSES, AND YOU HEAR A STRANGE VOICE. YOU ARE TRAPPED  AND SOON SUFFOCATE.");
         endInFailure(game);
     }
-    setElevatorDoor(state, kOpenElevatorDoor, kClosedElevatorDoor);
+    replaceObject(state, kOpenElevatorDoor, kClosedElevatorDoor, kElevator);
     console.printLine("THE DOOR CLOSES, AND");
     console.printLine(state.voicePrefix + "WHERE TO?");
     showLocation(game);
@@ -66,7 +61,7 @@ void handleTurn(Game& game) {
         console.printLine(state.voicePrefix);
         console.printLine("INPUT ERROR");
     }
-    setElevatorDoor(state, kClosedElevatorDoor, kOpenElevatorDoor);
+    replaceObject(state, kClosedElevatorDoor, kOpenElevatorDoor, kElevator);
 }
 
 }  // namespace vantaris

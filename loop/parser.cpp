@@ -39,8 +39,6 @@ constexpr std::array<Command, 10> kHandlers{
     handleExam, handleOpen, handlePush, handleTurn, handlePut,
 };
 
-constexpr std::size_t kWordLength = 4;
-
 void runOneWordCommand(Game& game) {
     GameState& state = game.state;
     state.verbWord = state.commandLine.substr(0, kWordLength);

@@ -70,6 +70,13 @@ inline bool isPresent(const GameState& state, int object) {
     return location == CARRIED || location == state.currentRoom;
 }
 
+// A two-state thing changes state: `leaving` goes out of play and
+// `arriving` takes its place at `location`.
+inline void replaceObject(GameState& state, int leaving, int arriving, int location) {
+    locationOf(state, leaving) = NOT_IN_PLAY;
+    locationOf(state, arriving) = location;
+}
+
 // The room reached from `room` going `direction` (EXIT_NORTH ... EXIT_WEST); 0 for none.
 inline int exitOf(const GameState& state, int room, int direction) {
     return static_cast<unsigned char>(state.rooms[room].roomExits[direction - 1]);
