@@ -16,10 +16,7 @@ using Lines = std::vector<std::string>;
 
 const std::string kFailed = "YOU HAVE FAILED !!  TOUGH LUCK.";
 
-struct Place {
-    int object;
-    int location;
-};
+using Place = testing::Placement;
 
 // A room, what lies where before the push, the typed line and its answers,
 // what is printed and where things are afterwards.

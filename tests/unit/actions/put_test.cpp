@@ -16,10 +16,7 @@ using Lines = std::vector<std::string>;
 
 const std::string kNotUnderstood = "I'M NOT SURE I UNDERSTAND YOU FULLY....";
 
-struct Place {
-    int object;
-    int location;
-};
+using Place = testing::Placement;
 
 // The flags PUT sets, and the room it can move the player to.
 struct Fields {
