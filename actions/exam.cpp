@@ -3,52 +3,12 @@
 #include <string_view>
 
 #include "actions/actions.hpp"
+#include "world/names.hpp"
 #include "world/sections.hpp"
 
 namespace vantaris {
 
 namespace {
-
-constexpr int kSmallCot = 2;
-constexpr int kMetalSlat = 3;
-constexpr int kGarbageCan = 13;
-constexpr int kGarbagePile = 14;
-constexpr int kForm = 15;
-constexpr int kMetalBox = 22;
-constexpr int kBoxSwitch = 23;
-constexpr int kList = 39;
-constexpr int kOrangeCard = 40;
-constexpr int kMagneticKey = 41;
-constexpr int kOpenCabinet = 42;
-constexpr int kLabTable = 60;
-constexpr int kLabNote = 61;
-constexpr int kCircuitBoard = 66;
-constexpr int kClosetTable = 83;
-constexpr int kCartridge3 = 84;
-constexpr int kStrangeDevice = 89;
-constexpr int kCloakingDevice = 90;
-constexpr int kOfficeDesk = 96;
-constexpr int kDeskDrawer = 97;
-constexpr int kDrawerNote = 98;
-constexpr int kBayPanel = 107;
-constexpr int kBaySwitch = 108;
-constexpr int kBaySign = 109;
-constexpr int kPodPanel = 119;
-constexpr int kRedButton = 122;
-constexpr int kBlueButton = 123;
-constexpr int kGreenButton = 124;
-constexpr int kYellowButton = 125;
-constexpr int kWhiteButton = 126;
-constexpr int kComputerCard = 127;
-
-constexpr int kDetentionCell = 1;
-constexpr int kGarbageRoom = 7;
-constexpr int kSecurityOffice = 14;
-constexpr int kElectronicsLab = 22;
-constexpr int kTableCloset = 32;
-constexpr int kOffice = 35;
-constexpr int kBayControlRoom = 40;
-constexpr int kInsidePod = 48;
 
 constexpr int kAlways = 0;  // a rule with no condition
 

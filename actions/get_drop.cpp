@@ -1,4 +1,5 @@
 #include "actions/actions.hpp"
+#include "world/names.hpp"
 #include "world/sections.hpp"
 
 namespace vantaris {
@@ -6,8 +7,6 @@ namespace vantaris {
 namespace {
 
 constexpr int kCarryLimit = 6;
-constexpr int kMetalBox = 22;
-constexpr int kBoxSwitch = 23;  // a fixture, but it travels with the box
 
 int countCarried(const GameState& state) {
     int count = 0;

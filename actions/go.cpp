@@ -2,34 +2,14 @@
 #include <optional>
 
 #include "actions/actions.hpp"
-#include "loop/turn_loop.hpp"
+#include "core/ending.hpp"
+#include "world/elevator.hpp"
+#include "world/names.hpp"
 #include "world/sections.hpp"
 
 namespace vantaris {
 
 namespace {
-
-constexpr int kForceBarrier = 27;
-constexpr int kSecurityOfficeDoor = 34;
-constexpr int kLabCoat = 32;
-constexpr int kSmallBadge = 33;
-constexpr int kCarDoor = 25;  // the open door of the elevator car, room 9
-
-// The elevator's stops: the room, its closed and open door objects, and
-// whether riding in through the open door closes it behind the player.
-struct ElevatorStop {
-    int room;
-    int closedDoor;
-    int openDoor;
-    bool closesBehindRider;
-};
-
-constexpr std::array<ElevatorStop, 4> kElevatorStops{{
-    {8, 16, 17, false},  // detention: stays open until the car is left
-    {17, 57, 56, true},  // repair
-    {24, 72, 73, true},  // engineering
-    {34, 93, 94, true},  // launch bay
-}};
 
 void closeStopDoor(GameState& state, const ElevatorStop& stop) {
     replaceObject(state, stop.openDoor, stop.closedDoor, stop.room);
@@ -60,7 +40,7 @@ void handleGo(Game& game) {
 
     // Leaving the car: the ride ends at the stop chosen with the handle, and
     // every stop's door shuts.
-    if (object == kCarDoor) {
+    if (object == kOpenElevatorDoor) {
         state.currentRoom = state.elevatorStop;
         for (const ElevatorStop& stop : kElevatorStops) closeStopDoor(state, stop);
         console.printLine("THE DOOR CLOSES.");

@@ -2,16 +2,12 @@
 
 #include "actions/push.hpp"
 #include "console/program_end.hpp"
-#include "loop/turn_loop.hpp"
+#include "core/ending.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 
 namespace {
-
-constexpr int kNavigationCard = 121;
-constexpr int kComputerCard = 127;
-constexpr int kCloakingDevice = 90;
-constexpr int kFlightSuit = 99;
 
 // Only a part lying in the component room counts, not one the player carries there.
 bool inComponentRoom(const GameState& state, int object) { return locationOf(state, object) == kPodComponentRoom; }

@@ -3,41 +3,13 @@
 #include <string_view>
 
 #include "actions/actions.hpp"
-#include "loop/turn_loop.hpp"
+#include "core/ending.hpp"
+#include "world/names.hpp"
 #include "world/sections.hpp"
 
 namespace vantaris {
 
 namespace {
-
-constexpr int kMetalSlat = 3;
-constexpr int kBathroomPanel = 5;
-constexpr int kBathroomVent = 6;
-constexpr int kDuctPanel = 8;
-constexpr int kDuctVent = 9;
-constexpr int kSecurityCabinet = 38;
-constexpr int kOpenCabinet = 42;
-constexpr int kCorridorDoorClosed = 11;
-constexpr int kCorridorDoorOpen = 12;
-constexpr int kJammedCabinet = 58;
-constexpr int kHammer = 69;
-constexpr int kSmallCard = 59;
-constexpr int kClosetDoorClosed = 30;
-constexpr int kClosetDoorOpen = 31;
-constexpr int kMainframe = 70;
-constexpr int kScrewdriver = 67;
-constexpr int kCircuitBoard = 66;
-constexpr int kSecurityGuard = 19;
-constexpr int kMetalBox = 22;
-constexpr int kSmallBox = 92;
-
-constexpr int kBathroom = 2;
-constexpr int kDuctEnd = 6;
-constexpr int kSecurityOffice = 14;
-constexpr int kCorridorToSmallRoom = 51;
-constexpr int kStorageRoom = 18;
-constexpr int kRoomWithCloset = 12;
-constexpr int kMainframeRoom = 23;
 
 // What a case needs besides its object: an object in hand and an object out
 // of play (0: no such need).
@@ -67,10 +39,10 @@ constexpr std::array<OpeningCase, 11> kOpeningCases{{
     {kBathroomPanel, {}, "IT WON'T BUDGE"},  // without the slat
     {kDuctPanel, {}, "", {{{kDuctPanel, NOT_IN_PLAY}, {kDuctVent, kDuctEnd}}}},  // its text said IT OPENS
     {kSecurityCabinet, {}, "IT OPENS.", {{{kSecurityCabinet, NOT_IN_PLAY}, {kOpenCabinet, kSecurityOffice}}}},
-    {kCorridorDoorClosed, {}, "O.K.",
-     {{{kCorridorDoorClosed, NOT_IN_PLAY}, {kCorridorDoorOpen, kCorridorToSmallRoom}}}},
+    {kClosedCorridorDoor, {}, "O.K.",
+     {{{kClosedCorridorDoor, NOT_IN_PLAY}, {kOpenCorridorDoor, kCorridorToSmallRoom}}}},
     {kJammedCabinet, {.carried = kHammer}, "SOMETHING FALLS OUT.", {{{kSmallCard, kStorageRoom}}}},
-    {kClosetDoorClosed, {}, "O.K.", {{{kClosetDoorClosed, NOT_IN_PLAY}, {kClosetDoorOpen, kRoomWithCloset}}}},
+    {kClosedClosetDoor, {}, "O.K.", {{{kClosedClosetDoor, NOT_IN_PLAY}, {kOpenClosetDoor, kRoomWithCloset}}}},
     {kMainframe, {.carried = kScrewdriver, .outOfPlay = kCircuitBoard}, "YOU FOUND SOMETHING.",
      {{{kCircuitBoard, kMainframeRoom}}}},
     {kSecurityGuard, {}, "", {}, true},

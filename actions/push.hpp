@@ -2,13 +2,11 @@
 
 #include <string_view>
 
-#include "loop/game.hpp"
+#include "core/game.hpp"
 
 namespace vantaris {
 
 // The escape pod's parts that both its buttons and its launch look at.
-inline constexpr int kYellowButton = 125;  // in the pod while its door is open
-inline constexpr int kPodComponentRoom = 49;
 
 // The code that opens the pod; only the computer terminal tells it.
 inline constexpr std::string_view kPodAccessCode = "TAU OMICRON";

@@ -3,49 +3,14 @@
 #include <string_view>
 
 #include "actions/actions.hpp"
-#include "loop/parser.hpp"
+#include "core/words.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 
 namespace {
 
-constexpr int kOrangeCard = 40;
-constexpr int kBarrierSlot = 29;
-constexpr int kPastTheBarrier = 57;
-
-constexpr int kCartridgeSlot = 44;
-constexpr int kCartridge1 = 48;
-constexpr int kCartridge2 = 65;
-constexpr int kCartridge3 = 84;
-constexpr int kCartridge4 = 120;
-
-constexpr int kGadget = 36;
-constexpr int kOctagonalHole = 104;
-constexpr int kHoleRoom = 39;
-constexpr int kClosedHoleDoor = 102;
-constexpr int kOpenHoleDoor = 103;
-
 // The small card opens two doors, each through the slot beside it.
-constexpr int kSmallCard = 59;
-constexpr int kFirstCardRoom = 59;
-constexpr int kFirstCardSlot = 64;
-constexpr int kClosedFirstCardDoor = 62;
-constexpr int kOpenFirstCardDoor = 63;
-constexpr int kSecondCardRoom = 63;
-constexpr int kSecondCardSlot = 88;
-constexpr int kClosedSecondCardDoor = 85;
-constexpr int kOpenSecondCardDoor = 86;
-
-constexpr int kMagneticKey = 41;
-constexpr int kMagneticLock = 80;
-constexpr int kLockRoom = 30;
-constexpr int kClosedLockDoor = 78;
-constexpr int kOpenLockDoor = 79;
-
-constexpr int kChips = 47;
-constexpr int kComputerCard = 127;
-constexpr int kPowerCell = 91;
-constexpr int kPowerCellContainer = 82;
 
 void takeOut(GameState& state, int object) { locationOf(state, object) = NOT_IN_PLAY; }
 
@@ -100,7 +65,7 @@ constexpr std::array<PutPair, 11> kPairs{{
 void handlePut(Game& game) {
     GameState& state = game.state;
     const std::string answer = game.console.inputValue("INTO WHAT");
-    const int target = findPresentObject(state, answer.substr(0, kWordLength));
+    const int target = findPresentObject(state, significantPart(answer));
     if (target == 0) return notUnderstood(game);
     for (const PutPair& pair : kPairs) {
         if (pair.object == state.nounObject && pair.target == target) {

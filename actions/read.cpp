@@ -2,12 +2,12 @@
 #include <string_view>
 
 #include "actions/actions.hpp"
+#include "world/names.hpp"
 #include "world/sections.hpp"
 
 namespace vantaris {
 
 namespace {
-constexpr int kTranslator = 50;
 }
 
 void handleRead(Game& game) {

@@ -1,37 +1,18 @@
 #include <algorithm>
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "actions/actions.hpp"
-#include "loop/location.hpp"
-#include "loop/turn_loop.hpp"
+#include "core/ending.hpp"
+#include "core/location.hpp"
+#include "world/elevator.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 
 namespace {
 
-constexpr int kElevator = 9;
-constexpr int kHandle = 24;
-constexpr int kOpenElevatorDoor = 25;
-constexpr int kClosedElevatorDoor = 26;
-constexpr int kTranslator = 50;
-
 // The voice's question is answered on this row, below the redrawn block.
 constexpr int kAnswerRow = 8;
-
-struct ElevatorStop {
-    std::string_view answer;
-    int room;
-};
-
-// Compared in this order, exactly as typed.
-constexpr std::array<ElevatorStop, 4> kStops{{
-    {"DETENTION", 8},
-    {"REPAIR", 17},
-    {"LAUNCH BAY", 34},
-    {"ENGINEERING", 24},
-}};
 
 }  // namespace
 
@@ -53,8 +34,9 @@ void handleTurn(Game& game) {
     showLocation(game);
     console.moveCursor(kAnswerRow, 1);
     const std::string answer = console.inputValue("");
-    const auto stop = std::ranges::find(kStops, answer, &ElevatorStop::answer);
-    if (stop != kStops.end()) {
+    const auto stop = std::find_if(kElevatorStops.begin(), kElevatorStops.end(),
+                                   [&answer](const ElevatorStop& candidate) { return candidate.answer == answer; });
+    if (stop != kElevatorStops.end()) {
         state.elevatorStop = stop->room;
         console.printLine("THE DOOR OPENS.");
     } else {

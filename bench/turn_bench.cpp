@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "frontend/posix_files.hpp"
-#include "loop/game.hpp"
+#include "console/memory_files.hpp"
+#include "core/game.hpp"
 #include "loop/turn_loop.hpp"
 
 namespace vantaris {
@@ -43,7 +43,7 @@ struct Setup {
 void playTurns(benchmark::State& bench, const Setup& setup, std::vector<std::string> lines) {
     RepeatingKeys keys(std::move(lines));
     Console console(keys);
-    PosixFiles files;  // no benchmark saves or loads
+    MemoryFiles files;  // no benchmark saves or loads
     Game game(console, files);
     startUp(game);
     game.state.currentRoom = setup.room;

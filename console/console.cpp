@@ -7,6 +7,14 @@ namespace vantaris {
 namespace {
 constexpr std::size_t kLineLimit = 255;
 constexpr char kEraseCharacter[] = {CURSOR_LEFT, ' ', CURSOR_LEFT, '\0'};
+
+// The value of a typed line: leading blanks skipped, cut at the first comma.
+std::string valueOfLine(std::string_view line) {
+    const auto start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    const auto rest = line.substr(start);
+    return std::string(rest.substr(0, rest.find(',')));
+}
 }  // namespace
 
 void Console::setUpConsole() { screen_.clearScreen(); }
@@ -19,7 +27,7 @@ std::string Console::readLine(std::string_view prompt) {
         if (!key) throw ProgramEnd{Ending::InputClosed};
         const int code = *key;
         if (code == keys::kEnter) break;
-        if (code >= 32 && code <= 126) {
+        if (keys::isPrintable(code)) {
             if (line.size() < kLineLimit) {
                 line.push_back(static_cast<char>(code));
                 screen_.writeChar(static_cast<char>(code));
@@ -43,13 +51,6 @@ std::string Console::inputValue(std::string_view prompt) {
     std::string withMark(prompt);
     withMark += "? ";
     return valueOfLine(readLine(withMark));
-}
-
-std::string valueOfLine(std::string_view line) {
-    const auto start = line.find_first_not_of(' ');
-    if (start == std::string_view::npos) return {};
-    const auto rest = line.substr(start);
-    return std::string(rest.substr(0, rest.find(',')));
 }
 
 }  // namespace vantaris

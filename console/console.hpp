@@ -45,7 +45,4 @@ private:
     KeySource& keys_;
 };
 
-// The value rule of inputValue, on its own for the callers that need it.
-std::string valueOfLine(std::string_view line);
-
 }  // namespace vantaris

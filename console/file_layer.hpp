@@ -19,23 +19,22 @@ inline constexpr int kNoSuchPath = 76;    // the folder to write in does not exi
 inline constexpr int kDeviceFault = 57;   // any other failure
 }  // namespace file_errors
 
-// The operation that failed; its number is the place shown in the error report.
-enum class FilePlace : int {
+// The file operation that failed. Its number, plus the file layer's own step
+// within it, is the place the error report shows after "pgm-ctr:".
+enum class FileOperation : int {
     OpenForInput = 1,
     Read = 2,
-    ReadNumber = 3,
-    CheckExisting = 4,  // an existing file must be one we may write
-    CreateTemporary = 5,
-    Write = 6,
-    Flush = 7,
-    Close = 8,
-    Rename = 9,
+    ReadNumber = 3,  // the game's own: a number was expected, the file ended
+    Replace = 4,     // a file layer may number the steps of a replacement 0, 1, ...
 };
 
 // A file operation failed. The game reports it and ends the turn.
 struct FileError {
     int number = file_errors::kDeviceFault;
-    FilePlace place = FilePlace::OpenForInput;
+    FileOperation operation = FileOperation::OpenForInput;
+    int step = 0;
+
+    int place() const { return static_cast<int>(operation) + step; }
 };
 
 // A file open for reading.

@@ -55,7 +55,7 @@ void FieldReader::skipBlanks() {
 
 std::optional<int> FieldReader::readFileNumber() {
     skipBlanks();
-    if (!peek()) throw FileError{file_errors::kPastEnd, FilePlace::ReadNumber};
+    if (!peek()) throw FileError{file_errors::kPastEnd, FileOperation::ReadNumber};
 
     std::string field;
     bool endedWithComma = false;

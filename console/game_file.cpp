@@ -37,7 +37,7 @@ void reportFatalError(Console& console, const FileError& error) {
     console.printText("Error");
     console.printText(numberText(error.number));
     console.printText(" at pgm-ctr:");
-    console.printText(numberText(static_cast<int>(error.place)));
+    console.printText(numberText(error.place()));
     // Ended like every other message, so the next prompt does not overwrite it.
     console.endLine();
 }

@@ -13,6 +13,13 @@ inline constexpr int kEscape = 27;
 inline constexpr int kLeftArrow = 0x104;
 // Any other non-character key: the editor ignores it.
 inline constexpr int kOther = 0x1ff;
+
+// The byte most terminals send for the Backspace key; Ctrl-H (kBackspace)
+// is the other.
+inline constexpr int kDeleteByte = 127;
+
+// The characters a player can type and the screen can show: ASCII 32 to 126.
+constexpr bool isPrintable(int code) { return code >= 32 && code <= 126; }
 }  // namespace keys
 
 // Where keystrokes come from: a terminal, a pipe, or a test's script.

@@ -2,17 +2,17 @@
 
 namespace vantaris {
 
+// How a game came to its end.
 enum class Ending {
     Stopped,      // the game ended: QUIT, a death or the escape
     InputClosed,  // no more keys will come
-    Signalled,    // the process was asked to stop by a signal
+    Interrupted,  // the front end was told to stop (a signal, a closed window)
 };
 
 // Thrown to end the game; it unwinds every handler back to the front end,
-// which restores the terminal and leaves the process.
+// which restores what it took over and decides how the process leaves.
 struct ProgramEnd {
     Ending how = Ending::Stopped;
-    int signal = 0;
 };
 
 [[noreturn]] inline void stopProgram() { throw ProgramEnd{}; }

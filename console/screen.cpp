@@ -1,6 +1,7 @@
 #include "console/screen.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 namespace vantaris {
 
@@ -74,9 +75,13 @@ void Screen::scrollUp() {
     cells_[kLastScrollRow - 1].fill(' ');
 }
 
-void Screen::blankRow(int row) { cells_[row - 1].fill(' '); }
+void Screen::blankRow(int row) {
+    assert(onScreen(row, 1));
+    cells_[row - 1].fill(' ');
+}
 
 std::string Screen::rowText(int row) const {
+    assert(onScreen(row, 1));
     const auto& cells = cells_[row - 1];
     return std::string(cells.begin(), cells.end());
 }

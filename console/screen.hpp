@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -46,11 +47,18 @@ public:
     void endLine();
     void blankRow(int row);
 
-    char cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+    char cell(int row, int column) const {
+        assert(onScreen(row, column));
+        return cells_[row - 1][column - 1];
+    }
     // The row's 80 cells as text, trailing blanks included.
     std::string rowText(int row) const;
 
     void setListener(ScreenListener* listener) { listener_ = listener; }
+
+    static constexpr bool onScreen(int row, int column) {
+        return row >= 1 && row <= kScreenRows && column >= 1 && column <= kScreenColumns;
+    }
 
 private:
     void stepLeft();

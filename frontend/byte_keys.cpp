@@ -34,9 +34,9 @@ std::optional<int> ByteKeySource::nextKey() {
         afterCarriageReturn_ = byte == '\r';
         if (lineFeedOfPair) continue;
         if (byte == '\r' || byte == '\n') return keys::kEnter;
-        if (byte == 8 || byte == 127) return keys::kBackspace;
-        if (byte == 27) return decodeEscape();
-        if (byte >= 32 && byte <= 126) return byte;
+        if (byte == keys::kBackspace || byte == keys::kDeleteByte) return keys::kBackspace;
+        if (byte == keys::kEscape) return decodeEscape();
+        if (keys::isPrintable(byte)) return byte;
         // Any other byte is not a key the game knows.
     }
 }

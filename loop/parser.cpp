@@ -1,11 +1,13 @@
 #include "loop/parser.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "actions/actions.hpp"
+#include "core/location.hpp"
+#include "core/words.hpp"
 #include "loop/compass.hpp"
-#include "loop/location.hpp"
 #include "loop/turn_loop.hpp"
 #include "save/save_game.hpp"
 
@@ -21,7 +23,7 @@ struct SpecialWord {
 };
 
 // One-word commands, tested in this order.
-constexpr std::array<SpecialWord, 9> kSpecialWords{{
+constexpr std::array kSpecialWords{std::to_array<SpecialWord>({
     {"QUIT", confirmQuit},
     {"I", showInventory},
     {"INVE", showInventory},
@@ -31,17 +33,20 @@ constexpr std::array<SpecialWord, 9> kSpecialWords{{
     {"S", moveByCompass},
     {"E", moveByCompass},
     {"W", moveByCompass},
-}};
+})};
+static_assert(std::none_of(kSpecialWords.begin(), kSpecialWords.end(),
+                           [](const SpecialWord& special) { return special.action == nullptr; }));
 
 // Verb handlers by verb number 1 to 9.
-constexpr std::array<Command, 10> kHandlers{
+constexpr std::array kHandlers{std::to_array<Command>({
     nullptr,    handleGo,   handleGet,  handleDrop, handleRead,
     handleExam, handleOpen, handlePush, handleTurn, handlePut,
-};
+})};
+static_assert(kHandlers.size() == kVerbCount + 1, "one handler for every verb number");
 
 void runOneWordCommand(Game& game) {
     GameState& state = game.state;
-    state.verbWord = state.commandLine.substr(0, kWordLength);
+    state.verbWord = significantPart(state.commandLine);
     for (const SpecialWord& special : kSpecialWords) {
         if (state.verbWord == special.word) {
             special.action(game);
@@ -53,8 +58,9 @@ void runOneWordCommand(Game& game) {
 
 void runVerb(Game& game, std::size_t blank) {
     GameState& state = game.state;
-    state.verbWord = state.commandLine.substr(0, std::min(blank, kWordLength));
-    state.nounWord = state.commandLine.substr(blank + 1, kWordLength);
+    const std::string_view line = state.commandLine;
+    state.verbWord = significantPart(line.substr(0, blank));
+    state.nounWord = significantPart(line.substr(blank + 1));
     if (state.verbWord == "LOOK") state.verbWord = "EXAM";
     for (int verb = 1; verb <= kVerbCount; ++verb) {
         if (state.verbWord == state.verbWords[verb]) {
@@ -84,7 +90,5 @@ void parseCommand(Game& game) {
     if (blankCount == 0) return runOneWordCommand(game);
     runVerb(game, lastBlank);
 }
-
-void notUnderstood(Game& game) { game.console.printLine("I'M NOT SURE I UNDERSTAND YOU FULLY...."); }
 
 }  // namespace vantaris

@@ -1,14 +1,14 @@
 #include "loop/turn_loop.hpp"
 
-#include "console/program_end.hpp"
-#include "loop/location.hpp"
+#include "core/ending.hpp"
+#include "core/location.hpp"
 #include "loop/parser.hpp"
 #include "world/loading.hpp"
 
 namespace vantaris {
 
 namespace {
-constexpr int kPromptRow = 24;
+constexpr int kPromptRow = kLastScrollRow;
 }
 
 void startGame(Game& game) {
@@ -34,10 +34,6 @@ void turnLoop(Game& game) {
 
 void playTurn(Game& game) {
     showLocation(game);
-    readAndRunCommand(game);
-}
-
-void readAndRunCommand(Game& game) {
     readCommand(game);
     parseCommand(game);
 }
@@ -56,11 +52,6 @@ void confirmQuit(Game& game) {
     const std::string answer = game.console.inputValue("DO YOU WANT TO QUIT");
     if (!answer.empty() && answer.front() == 'N') return;
     endInFailure(game);
-}
-
-void endInFailure(Game& game) {
-    game.console.printLine("YOU HAVE FAILED !!  TOUGH LUCK.");
-    stopProgram();
 }
 
 }  // namespace vantaris

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loop/game.hpp"
+#include "core/game.hpp"
 
 namespace vantaris {
 
@@ -11,14 +11,10 @@ void startUp(Game& game);
 [[noreturn]] void turnLoop(Game& game);
 // One turn: the location, the prompt on row 24, the typed line, its answer.
 void playTurn(Game& game);
-// The second half of a turn: the prompt, the typed line and its answer.
-void readAndRunCommand(Game& game);
 // Clears the command fields and reads the typed line at the prompt on row 24.
 void readCommand(Game& game);
 
 // QUIT: ends the game unless the answer begins with N.
 void confirmQuit(Game& game);
-// The end of QUIT and of every death.
-[[noreturn]] void endInFailure(Game& game);
 
 }  // namespace vantaris

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loop/game.hpp"
+#include "core/game.hpp"
 
 namespace vantaris {
 

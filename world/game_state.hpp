@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,11 @@ namespace vantaris {
 inline constexpr int kRoomCount = 66;
 inline constexpr int kObjectCount = 128;
 inline constexpr int kVerbCount = 9;
+
+// The location display lists each object on a row of its own when it must:
+// "YOU SEE:" wraps before an object that would reach column 79 with its ", ".
+// A longer description could never fit a fresh row and would wrap for ever.
+inline constexpr std::size_t kLongestObjectDescription = 77;
 
 // Object locations besides a room number 1 to 66.
 inline constexpr int CARRIED = -1;
@@ -59,8 +66,15 @@ struct GameState {
     int nounObject = 0;
 };
 
-inline int& locationOf(GameState& state, int object) { return state.objects[object].objectLocation; }
-inline int locationOf(const GameState& state, int object) { return state.objects[object].objectLocation; }
+inline bool isObjectNumber(int object) { return object >= 1 && object <= kObjectCount; }
+inline int& locationOf(GameState& state, int object) {
+    assert(isObjectNumber(object));
+    return state.objects[object].objectLocation;
+}
+inline int locationOf(const GameState& state, int object) {
+    assert(isObjectNumber(object));
+    return state.objects[object].objectLocation;
+}
 
 inline bool isCarried(const GameState& state, int object) { return locationOf(state, object) == CARRIED; }
 inline bool isInPlay(const GameState& state, int object) { return locationOf(state, object) != NOT_IN_PLAY; }
@@ -79,9 +93,11 @@ inline void replaceObject(GameState& state, int leaving, int arriving, int locat
 
 // The room reached from `room` going `direction` (EXIT_NORTH ... EXIT_WEST); 0 for none.
 inline int exitOf(const GameState& state, int room, int direction) {
+    assert(room >= 1 && room <= kRoomCount && direction >= EXIT_NORTH && direction <= EXIT_WEST);
     return static_cast<unsigned char>(state.rooms[room].roomExits[direction - 1]);
 }
 inline void setExit(GameState& state, int room, int direction, int destination) {
+    assert(room >= 1 && room <= kRoomCount && direction >= EXIT_NORTH && direction <= EXIT_WEST);
     state.rooms[room].roomExits[direction - 1] = static_cast<char>(destination);
 }
 

@@ -1,4 +1,7 @@
+#include <cassert>
+
 #include "world/data_stream.hpp"
+#include "world/game_state.hpp"
 
 namespace vantaris {
 
@@ -314,8 +317,58 @@ static_assert(kItems[kCorridorRoomsStart - 5] == "-");
 static_assert(kItems[kObjectsStart] == "*" && kItems[kObjectsStart + 2] == "+");
 static_assert(kItems[kVerbsStart] == "GO" && kItems[kStreamItemCount - 1] == "PUT");
 
+// The item's digits as a number; -1 when it is not plain digits.
+constexpr int numberAt(int index) {
+    const std::string_view item = kItems[index];
+    if (item.empty()) return -1;
+    int value = 0;
+    for (const char digit : item) {
+        if (digit < '0' || digit > '9') return -1;
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
+constexpr bool numbersWithin(int start, int count, int stride, int lowest, int highest) {
+    for (int item = start; item < start + count * stride; item += stride) {
+        const int value = numberAt(item);
+        if (value < lowest || value > highest) return false;
+    }
+    return true;
+}
+
+// What the code relies on when it indexes the tables with the world's numbers.
+constexpr int kRoomItems = 5;    // description and four exits
+constexpr int kObjectItems = 3;  // description, location, key
+constexpr int kDescribedRooms = (kCorridorRoomsStart - kRoomsStart) / kRoomItems;
+static_assert(numbersWithin(kPassageStart, kPassageRows, 2, 1, kObjectCount));
+static_assert(numbersWithin(kPassageStart + 1, kPassageRows, 2, 1, kRoomCount));
+static_assert(numbersWithin(kPortableStart, kPortableRows, 1, 1, kObjectCount));
+static_assert(numbersWithin(kReadingStart, kReadingRows, 2, 1, kObjectCount));
+static_assert(numbersWithin(kExaminationStart, kExaminationRows, 2, 1, kObjectCount));
+static_assert(numbersWithin(kOpeningStart, kOpeningRows, 2, 1, kObjectCount));
+static_assert([] {
+    for (int room = 0; room < kDescribedRooms; ++room) {
+        if (!numbersWithin(kRoomsStart + room * kRoomItems + 1, 4, 1, 0, kRoomCount)) return false;
+    }
+    return true;
+}());
+static_assert(numbersWithin(kCorridorRoomsStart, (kObjectsStart - kCorridorRoomsStart), 1, 0, kRoomCount));
+static_assert(numbersWithin(kObjectsStart + 1, kObjectCount, kObjectItems, NOT_IN_PLAY, kRoomCount));
+// Every object fits on one row of the location display's list; a longer one
+// would wrap that list for ever.
+static_assert([] {
+    for (int object = 0; object < kObjectCount; ++object) {
+        if (kItems[kObjectsStart + object * kObjectItems].size() > kLongestObjectDescription) return false;
+    }
+    return true;
+}());
+
 }  // namespace
 
-std::string_view streamItem(int index) { return kItems[index]; }
+std::string_view streamItem(int index) {
+    assert(index >= 0 && index < kStreamItemCount);
+    return kItems[index];
+}
 
 }  // namespace vantaris

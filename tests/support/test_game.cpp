@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <stdexcept>
-
 #include "loop/parser.hpp"
 #include "loop/turn_loop.hpp"
 
@@ -28,20 +23,9 @@ std::optional<int> ScriptedKeys::nextKey() {
     return key;
 }
 
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantaris-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-    path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    // A test may have taken away the right to write in it.
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-}
-
-TestGame::TestGame() : transcript_([this](std::string_view line) { lines_.emplace_back(line); }) {
+TestGame::TestGame(FileLayer* files)
+    : transcript_([this](std::string_view line) { lines_.emplace_back(line); }),
+      game_(console_, files != nullptr ? *files : memoryFiles_) {
     console_.screen().setListener(&transcript_);
     startUp(game_);
 }

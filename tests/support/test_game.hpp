@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "frontend/posix_files.hpp"
+#include "console/memory_files.hpp"
 #include "console/program_end.hpp"
+#include "core/game.hpp"
 #include "frontend/transcript.hpp"
-#include "loop/game.hpp"
 
 namespace vantaris::testing {
 
@@ -28,27 +28,12 @@ private:
     std::deque<int> keys_;
 };
 
-// A new folder under the system's temporary directory, removed with all it
-// holds when the folder goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 // A game just after start-up, as the first prompt finds it, with everything
-// it prints collected as transcript lines. Its files lie in a temporary folder
-// of its own.
+// it prints collected as transcript lines. Its files are kept in memory,
+// unless it is given a file layer of its own.
 class TestGame {
 public:
-    TestGame();
+    explicit TestGame(FileLayer* files = nullptr);
     TestGame(const TestGame&) = delete;
     TestGame& operator=(const TestGame&) = delete;
 
@@ -57,9 +42,8 @@ public:
     Console& console() { return console_; }
     Screen& screen() { return console_.screen(); }
     ScriptedKeys& keys() { return keys_; }
-    PosixFiles& files() { return files_; }
-    // The folder its saved games go to.
-    const std::string& folder() const { return folder_.path(); }
+    // The in-memory files, when it was not given others.
+    MemoryFiles& files() { return memoryFiles_; }
 
     // Puts the player somewhere, and objects where a case needs them.
     TestGame& at(int room);
@@ -91,9 +75,8 @@ private:
     Console console_{keys_};
     std::vector<std::string> lines_;
     Transcript transcript_;
-    TemporaryFolder folder_;
-    PosixFiles files_{folder_.path()};
-    Game game_{console_, files_};
+    MemoryFiles memoryFiles_;
+    Game game_;
     std::optional<Ending> ending_;
 };
 

@@ -12,4 +12,7 @@ status=0
 "$1" || status=$?
 stty -g >modes.after 2>/dev/null || true
 echo "$status" >status
+# The test ends this wait when it is done with the pane (the process keeps
+# this shell's number across exec).
+echo $$ >waiter.pid
 exec sleep 60

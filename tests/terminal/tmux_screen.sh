@@ -17,6 +17,10 @@ fi
 work=$(mktemp -d)
 tmux_cmd=(tmux -S "$work/socket" -f "$work/tmux.conf")
 cleanup() {
+  local waiter
+  for waiter in "$work"/*/waiter.pid; do
+    [ -f "$waiter" ] && kill "$(cat "$waiter")" 2>/dev/null
+  done
   "${tmux_cmd[@]}" kill-server 2>/dev/null || true
   rm -rf "$work"
 }

@@ -1,116 +1,24 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <array>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "support/test_game.hpp"
+#include "support/saved_games.hpp"
 
 namespace vantaris {
 namespace {
 
-namespace fs = std::filesystem;
+using namespace testing;
 using testing::TestGame;
-using Lines = std::vector<std::string>;
 
-const std::string kReadyDisk = "READY DISK AND <ENTER>?";
-const std::string kDamaged = "THE SAVED GAME IS DAMAGED.";
-constexpr int kPodInside = 48;
-constexpr int kPodOutside = 47;
+constexpr std::string_view kSavedGame = "VANTADAT";
 
-// The file SAVE writes right after start-up: room 1, nothing fitted, every
-// object at its start location.
-const std::string kStartFile =
-    " 1             0             0 \r\n"
-    " 1             1             0             2             2             0             4             6 \r\n"
-    " 0             6             51            0             7             0             0             8 \r\n"
-    " 0             8             54            10            11            12            0             9 \r\n"
-    " 9             0             56            56            56            12            0             13 \r\n"
-    " 13            53            50            4             14            14            0             0 \r\n"
-    " 0             0             15            15            15            16            16            16 \r\n"
-    " 53            0             0             0             50            50            0             0 \r\n"
-    " 17            18            0             22            0             59            0             59 \r\n"
-    " 19            0             19            20            21            23            23            24 \r\n"
-    " 0             24            25            27            27            30            0             30 \r\n"
-    " 28            31            32            0             63            0             63            63 \r\n"
-    " 29            0             29            33            34            0             34            35 \r\n"
-    " 0             0             41            66            38            39            0             39 \r\n"
-    " 39            40            40            0             0             42            0             42 \r\n"
-    " 0             43            46            47            0             47            48            48 \r\n"
-    " 32            0             0             0             0             0             0             17 \r\n";
-
-// Everything a SAVE or a LOAD could touch.
-struct Snapshot {
-    int currentRoom;
-    int powerCellFitted;
-    int chipsFitted;
-    int elevatorStop;
-    int cartridgeInSlot;
-    int carriedCount;
-    std::array<int, kObjectCount + 1> locations;
-    std::string podExits;
-    bool operator==(const Snapshot&) const = default;
-};
-
-void PrintTo(const Snapshot& shot, std::ostream* out) {
-    *out << "room " << shot.currentRoom << ", fitted " << shot.powerCellFitted << shot.chipsFitted << ", stop "
-         << shot.elevatorStop << ", cartridge " << shot.cartridgeInSlot << ", counted " << shot.carriedCount
-         << ", locations";
-    for (int object = 1; object <= kObjectCount; ++object) *out << ' ' << shot.locations[object];
-}
-
-Snapshot snapshot(const GameState& state) {
-    Snapshot shot{state.currentRoom,    state.powerCellFitted, state.chipsFitted,
-                  state.elevatorStop,   state.cartridgeInSlot, state.carriedCount,
-                  {},                   state.rooms[kPodInside].roomExits};
-    for (int object = 1; object <= kObjectCount; ++object) shot.locations[object] = locationOf(state, object);
-    return shot;
-}
-
-std::string savedPath(TestGame& t) { return t.folder() + "/VANTADAT"; }
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> folderEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    return names;
-}
-
-// A game that has moved on from where it stood when it was saved.
-void playOn(TestGame& t) {
-    t.at(12).carrying({22, 2}).with(1, NOT_IN_PLAY);
-    t.state().powerCellFitted = 1;
-    t.state().chipsFitted = 1;
-}
-
-Lines errorReport(const std::string& report) { return {kReadyDisk, "", report}; }
-
-bool screenIsBlank(const TestGame& t) {
-    for (int row = 1; row <= kScreenRows; ++row) {
-        if (!t.row(row).empty()) return false;
-    }
-    return true;
-}
+std::string saved(TestGame& t) { return t.files().contents(kSavedGame).value_or("(no saved game)"); }
 
 TEST(Save, AtTheStartWritesTheFileByteForByteAndSaysNothing) {
     TestGame t;
     EXPECT_EQ(t.command("SAVE", {""}), Lines{kReadyDisk});
-    EXPECT_EQ(readBytes(savedPath(t)), kStartFile);
-    EXPECT_EQ(folderEntries(t.folder()), Lines{"VANTADAT"});
+    EXPECT_EQ(saved(t), kStartFile);
     EXPECT_FALSE(t.ended());
 }
 
@@ -124,7 +32,7 @@ TEST(Save, WritesCarriedObjectsAsMinusOneAndObjectsOutOfPlayAsZero) {
     const std::string line2 = "-1 " + blanks11 + " 0 " + blanks11 + " 0 " + blanks11 + " 2 " + blanks11 + " 2 " +
                               blanks11 + " 0 " + blanks11 + " 4 " + blanks11 + "-1 \r\n";
     const std::string rest = kStartFile.substr(kStartFile.find('\n', 34) + 1);
-    EXPECT_EQ(readBytes(savedPath(t)), line1 + line2 + rest);
+    EXPECT_EQ(saved(t), line1 + line2 + rest);
 }
 
 TEST(Save, ASecondSaveReplacesTheFirst) {
@@ -132,10 +40,9 @@ TEST(Save, ASecondSaveReplacesTheFirst) {
     t.command("SAVE", {""});
     playOn(t);
     t.command("SAVE", {""});
-    const std::string bytes = readBytes(savedPath(t));
+    const std::string bytes = saved(t);
     EXPECT_EQ(bytes.substr(0, 33), " 12           " " 1            " " 1 \r\n");
     EXPECT_NE(bytes, kStartFile);
-    EXPECT_EQ(folderEntries(t.folder()), Lines{"VANTADAT"});
 }
 
 TEST(Load, RestoresTheSavedGameAndClearsTheScreen) {
@@ -164,18 +71,18 @@ TEST(Load, KeepsTheRunningElevatorStopCartridgeAndPodExits) {
     GameState& state = t.state();
     state.elevatorStop = 17;
     state.cartridgeInSlot = 2;
-    setExit(state, kPodInside, EXIT_WEST, 0);
+    setExit(state, kInsidePod, EXIT_WEST, 0);
     t.command("SAVE", {""});
     state.elevatorStop = 34;
     state.cartridgeInSlot = 4;
     state.carriedCount = 3;
-    setExit(state, kPodInside, EXIT_WEST, kPodOutside);
+    setExit(state, kInsidePod, EXIT_WEST, kOutsidePod);
     t.command("LOAD", {""});
     EXPECT_EQ(state.elevatorStop, 34);
     EXPECT_EQ(state.cartridgeInSlot, 4);
     EXPECT_EQ(state.carriedCount, 3);
-    EXPECT_EQ(exitOf(state, kPodInside, EXIT_WEST), kPodOutside);
-    EXPECT_EQ(exitOf(state, kPodInside, EXIT_NORTH), 49);
+    EXPECT_EQ(exitOf(state, kInsidePod, EXIT_WEST), kOutsidePod);
+    EXPECT_EQ(exitOf(state, kInsidePod, EXIT_NORTH), 49);
 }
 
 // The 131 values of a game in room 12 with the power cell fitted and the
@@ -213,7 +120,7 @@ class SavedLayouts : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(SavedLayouts, LoadTheSameGame) {
     TestGame t;
-    writeBytes(savedPath(t), GetParam().bytes);
+    t.files().setContents(kSavedGame, GetParam().bytes);
     EXPECT_EQ(t.command("LOAD", {""}), Lines{kReadyDisk});
     EXPECT_EQ(t.state().currentRoom, 12);
     EXPECT_EQ(t.state().powerCellFitted, 1);
@@ -236,14 +143,14 @@ TEST(Load, WithoutASavedGameReportsError53AndGoesOn) {
     EXPECT_EQ(t.command("LOAD", {""}), errorReport("Error 53  at pgm-ctr: 1"));
     EXPECT_FALSE(t.ended());
     EXPECT_EQ(snapshot(t.state()), before);
-    EXPECT_TRUE(folderEntries(t.folder()).empty());
+    EXPECT_FALSE(t.files().contents(kSavedGame));
     EXPECT_EQ(t.turns({"I"}).front(), "YOU ARE IN A DETENTION CELL");
 }
 
 TEST(Load, OfAShortFileReportsError62AndChangesNothing) {
     TestGame t;
     const std::vector<std::string> values = savedValues();
-    writeBytes(savedPath(t), joined({values.begin(), values.end() - 1}, " "));
+    t.files().setContents(kSavedGame, joined({values.begin(), values.end() - 1}, " "));
     const Snapshot before = snapshot(t.state());
     EXPECT_EQ(t.command("LOAD", {""}), errorReport("Error 62  at pgm-ctr: 3"));
     EXPECT_EQ(snapshot(t.state()), before);
@@ -256,11 +163,11 @@ TEST_P(DamagedFile, IsRefusedWithTheGameUnchanged) {
     std::vector<std::string> values = savedValues();
     values[static_cast<std::size_t>(GetParam().first)] = GetParam().second;
     const std::string bytes = joined(values, " ");
-    writeBytes(savedPath(t), bytes);
+    t.files().setContents(kSavedGame, bytes);
     const Snapshot before = snapshot(t.state());
     EXPECT_EQ(t.command("LOAD", {""}), (Lines{kReadyDisk, kDamaged}));
     EXPECT_EQ(snapshot(t.state()), before);
-    EXPECT_EQ(readBytes(savedPath(t)), bytes);
+    EXPECT_EQ(saved(t), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Load, DamagedFile,
@@ -274,48 +181,11 @@ INSTANTIATE_TEST_SUITE_P(Load, DamagedFile,
                                            std::pair{60, "X"},    //
                                            std::pair{70, "4-"}));
 
-TEST(SaveAndLoad, AFolderNamedLikeTheFileIsError75) {
-    TestGame t;
-    fs::create_directory(savedPath(t));
-    const Snapshot before = snapshot(t.state());
-    EXPECT_EQ(t.command("SAVE", {""}), errorReport("Error 75  at pgm-ctr: 4"));
-    EXPECT_EQ(t.command("LOAD", {""}), errorReport("Error 75  at pgm-ctr: 2"));
-    EXPECT_EQ(snapshot(t.state()), before);
-    EXPECT_TRUE(fs::is_directory(savedPath(t)));
-    EXPECT_EQ(folderEntries(t.folder()), Lines{"VANTADAT"});
-}
 
-TEST(Save, IntoAFolderThatIsGoneIsError76) {
-    TestGame t;
-    fs::remove(t.folder());
-    EXPECT_EQ(t.command("SAVE", {""}), errorReport("Error 76  at pgm-ctr: 5"));
-    EXPECT_FALSE(fs::exists(t.folder()));
-}
-
-// Read-only folders and files refuse writing only to users without the
-// power to override permissions; the fault cases below show the same path.
-TEST(Save, IntoAReadOnlyFolderOrOverAReadOnlyFileIsError75) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root; the injected EACCES cases cover this";
-    TestGame t;
-    t.command("SAVE", {""});
-    playOn(t);
-    const Snapshot before = snapshot(t.state());
-
-    fs::permissions(t.folder(), fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_EQ(t.command("SAVE", {""}), errorReport("Error 75  at pgm-ctr: 5"));
-    fs::permissions(t.folder(), fs::perms::owner_write, fs::perm_options::add);
-
-    fs::permissions(savedPath(t), fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_EQ(t.command("SAVE", {""}), errorReport("Error 75  at pgm-ctr: 4"));
-
-    EXPECT_EQ(snapshot(t.state()), before);
-    EXPECT_EQ(readBytes(savedPath(t)), kStartFile);
-    EXPECT_EQ(folderEntries(t.folder()), Lines{"VANTADAT"});
-}
-
+// A file layer that fails: the error is reported, the game goes on, and the
+// saved game is as it was.
 struct Fault {
-    FilePlace place;
-    int systemError;
+    FileError error;
     const char* report;
 };
 
@@ -323,34 +193,26 @@ void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.report; }
 
 class SaveFault : public ::testing::TestWithParam<Fault> {};
 
-TEST_P(SaveFault, KeepsTheEarlierSavedGameAndLeavesNoTemporaryFile) {
+TEST_P(SaveFault, KeepsTheEarlierSavedGame) {
     TestGame t;
     t.command("SAVE", {""});
     playOn(t);
     const Snapshot before = snapshot(t.state());
-    t.files().injectFault(PosixFiles::Fault{GetParam().place, GetParam().systemError});
+    t.files().injectFault(GetParam().error);
     EXPECT_EQ(t.command("SAVE", {""}), errorReport(GetParam().report));
     EXPECT_FALSE(t.ended());
     EXPECT_EQ(snapshot(t.state()), before);
-    EXPECT_EQ(readBytes(savedPath(t)), kStartFile);
-    EXPECT_EQ(folderEntries(t.folder()), Lines{"VANTADAT"});
+    EXPECT_EQ(saved(t), kStartFile);
 
     t.files().injectFault(std::nullopt);  // the drive recovers: saving works again
     t.command("SAVE", {""});
-    EXPECT_EQ(readBytes(savedPath(t)).substr(0, 4), " 12 ");
+    EXPECT_EQ(saved(t).substr(0, 4), " 12 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Save, SaveFault,
-    ::testing::Values(Fault{FilePlace::CheckExisting, EROFS, "Error 70  at pgm-ctr: 4"},     // write-protected
-                      Fault{FilePlace::CheckExisting, EACCES, "Error 75  at pgm-ctr: 4"},    // read-only file
-                      Fault{FilePlace::CreateTemporary, EACCES, "Error 75  at pgm-ctr: 5"},  // read-only folder
-                      Fault{FilePlace::CreateTemporary, EMFILE, "Error 67  at pgm-ctr: 5"},
-                      Fault{FilePlace::Write, ENOSPC, "Error 61  at pgm-ctr: 6"},  // disk full
-                      Fault{FilePlace::Write, EIO, "Error 72  at pgm-ctr: 6"},
-                      Fault{FilePlace::Flush, EIO, "Error 72  at pgm-ctr: 7"},  // between write and rename
-                      Fault{FilePlace::Close, ENOSPC, "Error 61  at pgm-ctr: 8"},
-                      Fault{FilePlace::Rename, EXDEV, "Error 57  at pgm-ctr: 9"}));
+    ::testing::Values(Fault{{file_errors::kDiskFull, FileOperation::Replace}, "Error 61  at pgm-ctr: 4"},
+                      Fault{{file_errors::kMediumFault, FileOperation::Replace, 3}, "Error 72  at pgm-ctr: 7"}));
 
 class LoadFault : public ::testing::TestWithParam<Fault> {};
 
@@ -359,17 +221,17 @@ TEST_P(LoadFault, LeavesTheGameAndTheScreenAsTheyWere) {
     t.command("SAVE", {""});
     playOn(t);
     const Snapshot before = snapshot(t.state());
-    t.files().injectFault(PosixFiles::Fault{GetParam().place, GetParam().systemError});
+    t.files().injectFault(GetParam().error);
     EXPECT_EQ(t.command("LOAD", {""}), errorReport(GetParam().report));
     EXPECT_EQ(snapshot(t.state()), before);
     EXPECT_FALSE(screenIsBlank(t));
-    EXPECT_EQ(readBytes(savedPath(t)), kStartFile);
+    EXPECT_EQ(saved(t), kStartFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(Load, LoadFault,
-                         ::testing::Values(Fault{FilePlace::OpenForInput, EMFILE, "Error 67  at pgm-ctr: 1"},
-                                           Fault{FilePlace::OpenForInput, EACCES, "Error 75  at pgm-ctr: 1"},
-                                           Fault{FilePlace::Read, EIO, "Error 72  at pgm-ctr: 2"}));
+INSTANTIATE_TEST_SUITE_P(
+    Load, LoadFault,
+    ::testing::Values(Fault{{file_errors::kTooManyFiles, FileOperation::OpenForInput}, "Error 67  at pgm-ctr: 1"},
+                      Fault{{file_errors::kMediumFault, FileOperation::Read}, "Error 72  at pgm-ctr: 2"}));
 
 }  // namespace
 }  // namespace vantaris

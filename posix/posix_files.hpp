@@ -21,10 +21,23 @@ public:
     std::unique_ptr<InputFile> openForInput(std::string_view name) override;
     void replaceFile(std::string_view name, std::string_view bytes) override;
 
-    // An operation failing as if the system had reported `systemError` (an
-    // errno value) there.
+    // The system calls behind the game's file operations. A failure in a step
+    // of replaceFile is reported as that step of the replacement.
+    enum class Step {
+        OpenForInput,
+        Read,
+        CheckExisting,  // an existing file must be one we may write
+        CreateTemporary,
+        Write,
+        Flush,
+        Close,
+        Rename,
+    };
+
+    // A step failing as if the system had reported `systemError` (an errno
+    // value) there.
     struct Fault {
-        FilePlace place;
+        Step step;
         int systemError;
     };
     // For tests: from now on the operation at the fault's place fails, which

@@ -1,4 +1,4 @@
-#include "frontend/posix_files.hpp"
+#include "posix/posix_files.hpp"
 
 #include <fcntl.h>
 #include <sys/types.h>
@@ -13,20 +13,30 @@ namespace vantaris {
 namespace {
 
 using Fault = PosixFiles::Fault;
+using Step = PosixFiles::Step;
+
+// The game's operation and step for each system step.
+FileError errorAt(Step step, int number) {
+    switch (step) {
+        case Step::OpenForInput: return {number, FileOperation::OpenForInput};
+        case Step::Read: return {number, FileOperation::Read};
+        default: return {number, FileOperation::Replace, static_cast<int>(step) - static_cast<int>(Step::CheckExisting)};
+    }
+}
 
 // Runs one system call, or fails it with the injected error: either way a
 // failure is a negative result with errno set.
 template <typename Call>
-auto attempt(const std::optional<Fault>& fault, FilePlace place, Call call) -> decltype(call()) {
-    if (fault && fault->place == place) {
+auto attempt(const std::optional<Fault>& fault, Step step, Call call) -> decltype(call()) {
+    if (fault && fault->step == step) {
         errno = fault->systemError;
         return -1;
     }
     return call();
 }
 
-[[noreturn]] void fail(FilePlace place, int systemError, bool reading) {
-    throw FileError{fileErrorNumber(systemError, reading), place};
+[[noreturn]] void fail(Step step, int systemError, bool reading) {
+    throw errorAt(step, fileErrorNumber(systemError, reading));
 }
 
 class PosixInputFile : public InputFile {
@@ -38,9 +48,9 @@ public:
 
     std::size_t read(char* buffer, std::size_t size) override {
         for (;;) {
-            const ssize_t count = attempt(fault_, FilePlace::Read, [&] { return ::read(descriptor_, buffer, size); });
+            const ssize_t count = attempt(fault_, Step::Read, [&] { return ::read(descriptor_, buffer, size); });
             if (count >= 0) return static_cast<std::size_t>(count);
-            if (errno != EINTR) fail(FilePlace::Read, errno, true);
+            if (errno != EINTR) fail(Step::Read, errno, true);
         }
     }
 
@@ -105,8 +115,8 @@ std::string PosixFiles::pathOf(std::string_view name) const {
 std::unique_ptr<InputFile> PosixFiles::openForInput(std::string_view name) {
     const std::string path = pathOf(name);
     const int descriptor =
-        attempt(fault_, FilePlace::OpenForInput, [&] { return ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC); });
-    if (descriptor < 0) fail(FilePlace::OpenForInput, errno, true);
+        attempt(fault_, Step::OpenForInput, [&] { return ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC); });
+    if (descriptor < 0) fail(Step::OpenForInput, errno, true);
     return std::make_unique<PosixInputFile>(descriptor, fault_);
 }
 
@@ -115,13 +125,13 @@ void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
 
     // An existing file must be one that may be written: a read-only file or
     // a folder of that name is refused as opening it for writing would be.
-    const int existing = attempt(fault_, FilePlace::CheckExisting, [&] {
+    const int existing = attempt(fault_, Step::CheckExisting, [&] {
         return ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     });
     if (existing >= 0) {
         ::close(existing);
     } else if (errno != ENOENT) {
-        fail(FilePlace::CheckExisting, errno, false);
+        fail(Step::CheckExisting, errno, false);
     }
 
     // The temporary file's name is the file's own with this process and a
@@ -129,37 +139,37 @@ void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
     std::optional<TemporaryFile> temporary;
     for (int attemptNumber = 1; !temporary; ++attemptNumber) {
         std::string temporaryPath = path + '.' + std::to_string(::getpid()) + '.' + std::to_string(attemptNumber) + ".tmp";
-        const int descriptor = attempt(fault_, FilePlace::CreateTemporary, [&] {
+        const int descriptor = attempt(fault_, Step::CreateTemporary, [&] {
             return ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
         });
         if (descriptor >= 0) {
             temporary.emplace(std::move(temporaryPath), descriptor);
         } else if (errno != EEXIST || attemptNumber == kTemporaryNameTries) {
-            fail(FilePlace::CreateTemporary, errno, false);
+            fail(Step::CreateTemporary, errno, false);
         }
     }
 
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t count = attempt(fault_, FilePlace::Write, [&] {
+        const ssize_t count = attempt(fault_, Step::Write, [&] {
             return ::write(temporary->descriptor(), bytes.data() + written, bytes.size() - written);
         });
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) fail(FilePlace::Write, errno, false);
-        if (count == 0) fail(FilePlace::Write, ENOSPC, false);  // nothing more taken: the disk is full
+        if (count < 0) fail(Step::Write, errno, false);
+        if (count == 0) fail(Step::Write, ENOSPC, false);  // nothing more taken: the disk is full
         written += static_cast<std::size_t>(count);
     }
 
-    if (attempt(fault_, FilePlace::Flush, [&] { return ::fsync(temporary->descriptor()); }) < 0) {
-        fail(FilePlace::Flush, errno, false);
+    if (attempt(fault_, Step::Flush, [&] { return ::fsync(temporary->descriptor()); }) < 0) {
+        fail(Step::Flush, errno, false);
     }
     // The descriptor is gone after close whatever it reports; the seam can
     // only overrule the result.
     const int closed = ::close(temporary->release());
-    if (attempt(fault_, FilePlace::Close, [closed] { return closed; }) < 0) fail(FilePlace::Close, errno, false);
+    if (attempt(fault_, Step::Close, [closed] { return closed; }) < 0) fail(Step::Close, errno, false);
 
-    if (attempt(fault_, FilePlace::Rename, [&] { return std::rename(temporary->path().c_str(), path.c_str()); }) < 0) {
-        fail(FilePlace::Rename, errno, false);
+    if (attempt(fault_, Step::Rename, [&] { return std::rename(temporary->path().c_str(), path.c_str()); }) < 0) {
+        fail(Step::Rename, errno, false);
     }
     temporary->placed();
     syncFolder();

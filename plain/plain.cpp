@@ -1,12 +1,12 @@
-#include "frontend/plain.hpp"
+#include "plain/plain.hpp"
 
 #include "frontend/byte_keys.hpp"
-#include "frontend/run_game.hpp"
+#include "frontend/front_end.hpp"
 #include "frontend/transcript.hpp"
 
 namespace vantaris {
 
-int runPlain(std::FILE* in, std::FILE* out) {
+int runPlain(std::FILE* in, std::FILE* out, FileLayer& files) {
     ByteKeySource keys([in, out] {
         // Whatever the game has said so far is shown before it waits.
         std::fflush(out);
@@ -19,10 +19,10 @@ int runPlain(std::FILE* in, std::FILE* out) {
         std::fputc('\n', out);
     });
     console.screen().setListener(&transcript);
-    const ProgramEnd end = runGame(console);
+    runGame(console, files);
     transcript.finish();
     std::fflush(out);
-    return exitStatus(end);
+    return 0;
 }
 
 }  // namespace vantaris

@@ -1,4 +1,4 @@
-#include "frontend/terminal_view.hpp"
+#include "terminal/terminal_view.hpp"
 
 #include <algorithm>
 #include <sstream>
@@ -10,24 +10,16 @@
 
 namespace vantaris {
 
-namespace {
-constexpr int kDelete = 127;
-constexpr int kControlH = 8;
-constexpr int kEscapeByte = 27;
-
-bool printable(int code) { return code >= 32 && code <= 126; }
-}  // namespace
-
 int keyFromCurses(int code) {
-    if (printable(code)) return code;
+    if (keys::isPrintable(code)) return code;
     switch (code) {
         case KEY_BACKSPACE:
-        case kDelete:
-        case kControlH:
+        case keys::kDeleteByte:
+        case keys::kBackspace:
             return keys::kBackspace;
         case KEY_LEFT:
             return keys::kLeftArrow;
-        case kEscapeByte:
+        case keys::kEscape:
             return keys::kEscape;
         case '\r':
         case '\n':
@@ -36,6 +28,11 @@ int keyFromCurses(int code) {
         default:
             return keys::kOther;
     }
+}
+
+int exitStatus(Ending how, int stopSignal) {
+    constexpr int kSignalStatusBase = 128;
+    return how == Ending::Interrupted ? kSignalStatusBase + stopSignal : 0;
 }
 
 bool terminalFits(int rows, int columns) { return rows >= kLeastTerminalRows && columns >= kLeastTerminalColumns; }
@@ -65,7 +62,7 @@ std::vector<std::string> smallTerminalNotice(int rows, int columns) {
 std::string shownRow(const Screen& screen, int row) {
     std::string text = screen.rowText(row);
     for (char& ch : text) {
-        if (!printable(static_cast<unsigned char>(ch))) ch = ' ';
+        if (!keys::isPrintable(static_cast<unsigned char>(ch))) ch = ' ';
     }
     return text;
 }

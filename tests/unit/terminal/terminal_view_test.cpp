@@ -7,8 +7,7 @@
 #include "console/keys.hpp"
 #include "console/program_end.hpp"
 #include "console/screen.hpp"
-#include "frontend/run_game.hpp"
-#include "frontend/terminal_view.hpp"
+#include "terminal/terminal_view.hpp"
 
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -100,11 +99,11 @@ TEST(TerminalScreen, TheRowsLeftAtTheEndRunToTheLastOneHoldingAnything) {
 }
 
 TEST(ExitStatus, ZeroForEveryEndingOfTheGameAndTheSignalAbove128) {
-    EXPECT_EQ(exitStatus(ProgramEnd{Ending::Stopped}), 0);
-    EXPECT_EQ(exitStatus(ProgramEnd{Ending::InputClosed}), 0);
-    EXPECT_EQ(exitStatus(ProgramEnd{Ending::Signalled, SIGINT}), 130);
-    EXPECT_EQ(exitStatus(ProgramEnd{Ending::Signalled, SIGTERM}), 143);
-    EXPECT_EQ(exitStatus(ProgramEnd{Ending::Signalled, SIGHUP}), 129);
+    EXPECT_EQ(exitStatus(Ending::Stopped, 0), 0);
+    EXPECT_EQ(exitStatus(Ending::InputClosed, 0), 0);
+    EXPECT_EQ(exitStatus(Ending::Interrupted, SIGINT), 130);
+    EXPECT_EQ(exitStatus(Ending::Interrupted, SIGTERM), 143);
+    EXPECT_EQ(exitStatus(Ending::Interrupted, SIGHUP), 129);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "loop/location.hpp"
+#include "core/location.hpp"
 #include "support/test_game.hpp"
 
 namespace vantaris {

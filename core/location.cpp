@@ -1,4 +1,4 @@
-#include "loop/location.hpp"
+#include "core/location.hpp"
 
 #include <array>
 #include <string>
@@ -9,6 +9,8 @@ namespace vantaris {
 namespace {
 
 constexpr std::string_view kSeparator = ", ";
+// The block's last row, a line of dashes.
+constexpr std::size_t kDashedRowLength = 77;
 
 // Blanks up to column 79, leaving the cursor in column 80 so that earlier
 // text on the row cannot show through.
@@ -76,7 +78,7 @@ void showLocation(Game& game) {
     console.endLine();
     showObjectList(game);
     showExits(game);
-    console.printLine(std::string(77, '-'));
+    console.printLine(std::string(kDashedRowLength, '-'));
 }
 
 void showInventory(Game& game) {

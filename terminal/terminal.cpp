@@ -1,4 +1,4 @@
-#include "frontend/terminal.hpp"
+#include "terminal/terminal.hpp"
 
 #include <poll.h>
 #include <unistd.h>
@@ -10,11 +10,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "console/console.hpp"
-#include "console/program_end.hpp"
-#include "frontend/plain.hpp"
-#include "frontend/run_game.hpp"
-#include "frontend/terminal_view.hpp"
+#include "frontend/front_end.hpp"
+#include "plain/plain.hpp"
+#include "terminal/terminal_view.hpp"
 
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -93,6 +91,9 @@ public:
     // The screen to show; the console that owns it comes after its keys.
     void show(const Screen& screen) { screen_ = &screen; }
 
+    // The stop signal that ended the game; 0 if none did.
+    int stopSignal() const { return stopSignal_; }
+
     std::optional<int> nextKey() override {
         draw();
         for (;;) {
@@ -146,7 +147,10 @@ private:
     std::optional<int> readCode() {
         bool inputWasReady = false;
         for (;;) {
-            if (const int signo = signals_.arrived()) throw ProgramEnd{Ending::Signalled, signo};
+            if (const int signo = signals_.arrived()) {
+                stopSignal_ = signo;
+                throw ProgramEnd{Ending::Interrupted};
+            }
             const int code = getch();
             if (code != ERR) return code;
             // The terminal reported input, yet there was none: it has hung up.
@@ -161,6 +165,7 @@ private:
     const SignalWatch& signals_;
     const Screen* screen_ = nullptr;
     bool tooSmall_ = false;
+    int stopSignal_ = 0;
 };
 
 // The ncurses session. However the game ends, it gives the terminal back in
@@ -204,7 +209,7 @@ bool canPlaceCursor() {
 
 }  // namespace
 
-int runTerminal() {
+int runTerminal(FileLayer& files) {
     {
         // Watching the signals before ncurses starts keeps it from putting its own handlers on them.
         SignalWatch signals;
@@ -214,14 +219,15 @@ int runTerminal() {
         if (SCREEN* terminal = newterm(nullptr, stdout, stdin)) {
             if (canPlaceCursor()) {
                 const CursesSession session(terminal, console.screen());
-                return exitStatus(runGame(console));
+                const Ending how = runGame(console, files);
+                return exitStatus(how, keys.stopSignal());
             }
             endwin();
             delscreen(terminal);
         }
     }
     // An unknown terminal, or one that cannot place its cursor, gets the transcript.
-    return runPlain(stdin, stdout);
+    return runPlain(stdin, stdout, files);
 }
 
 }  // namespace vantaris

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "frontend/posix_files.hpp"
+#include "posix/posix_files.hpp"
 
 namespace vantaris {
 namespace {

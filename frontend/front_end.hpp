@@ -1,0 +1,50 @@
+#pragma once
+
+#include "console/console.hpp"
+#include "console/file_layer.hpp"
+#include "console/keys.hpp"
+#include "console/program_end.hpp"
+#include "console/screen.hpp"
+
+// What a front end provides for the game to run on it, and what it gets back.
+//
+// A front end is a folder of its own (terminal/, plain/, web/ ...) that
+// includes this folder and the ones below it, never another front end's
+// insides. The game core never touches the terminal, the process, the disk or
+// the browser; a front end brings exactly these three things:
+//
+// 1. A KeySource (console/keys.hpp), handed to the Console it creates.
+//    - nextKey() is the game's one and only wait. Before it waits, it brings
+//      the display up to date with console.screen(): the screen does not
+//      change while the game waits, and it is complete at every wait (a
+//      question asked inside a turn included).
+//    - It returns a printable character (keys::isPrintable) or keys::kEnter,
+//      kBackspace, kLeftArrow, kEscape; kOther for any other key, which the
+//      line editor ignores.
+//    - It returns nothing once no key will ever come again; the game then
+//      ends as Ending::InputClosed.
+//    - To stop the game from outside (a signal, a closed window), it throws
+//      ProgramEnd{Ending::Interrupted} from nextKey(), and remembers the
+//      reason itself. Thrown from anywhere else in the game, the same is safe:
+//      it unwinds every handler and leaves nothing half done.
+//
+// 2. A FileLayer (console/file_layer.hpp) that holds the saved game,
+//    VANTADAT: PosixFiles (posix/) for a folder on a disk, MemoryFiles
+//    (console/) for anything that keeps its bytes elsewhere.
+//
+// 3. Whatever it does with the screen: draw it at each wait (above), and/or
+//    follow it row by row with a ScreenListener such as the Transcript
+//    (frontend/transcript.hpp), which turns it into the lines plain mode
+//    writes.
+//
+// It then calls runGame. The end of the game reaches it as runGame's result,
+// never as an exception, so it can restore what it took over (terminal modes,
+// signal handlers) on one path, whatever the ending.
+
+namespace vantaris {
+
+// Plays one whole game on the console, with its saved game in `files`, and
+// returns how it ended.
+Ending runGame(Console& console, FileLayer& files);
+
+}  // namespace vantaris
