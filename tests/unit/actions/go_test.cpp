@@ -23,12 +23,12 @@ INSTANTIATE_TEST_SUITE_P(
         VerbCase{.name = "SecurityOfficeWithCoatAndBadge", .room = 53, .carried = {32, 33}, .typed = "GO DOOR",
                  .printed = {"O.K."}, .roomAfter = 14},
         VerbCase{.name = "GuardShootsWithTheCoatOnly", .room = 53, .carried = {32}, .typed = "GO DOOR",
-                 .printed = kShot, .dies = true},
+                 .printed = kShot, .ending = Ending::Stopped},
         VerbCase{.name = "GuardShootsWithTheBadgeOnly", .room = 53, .carried = {33}, .typed = "GO DOOR",
-                 .printed = kShot, .dies = true},
-        VerbCase{.name = "GuardShootsWithNeither", .room = 53, .typed = "GO DOOR", .printed = kShot, .dies = true},
+                 .printed = kShot, .ending = Ending::Stopped},
+        VerbCase{.name = "GuardShootsWithNeither", .room = 53, .typed = "GO DOOR", .printed = kShot, .ending = Ending::Stopped},
         VerbCase{.name = "GuardShootsWhenCoatAndBadgeOnlyLieThere", .room = 53, .placed = {{32, 53}, {33, 53}},
-                 .typed = "GO DOOR", .printed = kShot, .dies = true},
+                 .typed = "GO DOOR", .printed = kShot, .ending = Ending::Stopped},
 
         // Vents, ladders, the pod.
         VerbCase{.name = "VentOfTheInterrogationRoom", .room = 4, .typed = "GO VENT", .printed = {"O.K."},

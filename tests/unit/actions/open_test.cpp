@@ -70,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         VerbCase{.name = "BothBoxesPresentTheMetalBoxIsOpened", .room = 33, .carried = {22}, .typed = "OPEN BOX",
                  .printed = kMetalBox},
         VerbCase{.name = "SmallBoxKills", .room = 33, .typed = "OPEN BOX",
-                 .printed = {"EVERYTHING GOES BLACK AND YOU DIE", kFailed}, .dies = true},
+                 .printed = {"EVERYTHING GOES BLACK AND YOU DIE", kFailed}, .ending = Ending::Stopped},
         VerbCase{.name = "GuardKillsWithoutAWord", .room = 54, .typed = "OPEN GUAR", .printed = {kFailed},
-                 .dies = true},
+                 .ending = Ending::Stopped},
 
         VerbCase{.name = "CotHasNoAnswer", .room = 1, .typed = "OPEN COT", .printed = {}}),
     testing::caseName);

@@ -17,126 +17,101 @@ using Lines = std::vector<std::string>;
 const std::string kFailed = "YOU HAVE FAILED !!  TOUGH LUCK.";
 
 using Place = testing::Placement;
+using testing::VerbCase;
 
-// A room, what lies where before the push, the typed line and its answers,
-// what is printed and where things are afterwards.
-struct PushCase {
-    const char* name = "";
-    int room = 1;
-    std::vector<Place> before{};
-    int powerCellFitted = 0;
-    const char* typed = "";
-    std::vector<std::string_view> answers{};
-    Lines printed{};
-    std::vector<Place> after{};
-    std::optional<Ending> ending{};
-};
+class Push : public ::testing::TestWithParam<VerbCase> {};
 
-std::string caseName(const ::testing::TestParamInfo<PushCase>& info) { return info.param.name; }
-
-class Push : public ::testing::TestWithParam<PushCase> {};
-
-TEST_P(Push, ActsByTheFirstMatchingRow) {
-    const PushCase& c = GetParam();
-    TestGame t;
-    t.at(c.room);
-    for (const Place& place : c.before) t.with(place.object, place.location);
-    t.state().powerCellFitted = c.powerCellFitted;
-    const testing::Locations before = testing::locationsOf(t.state());
-    EXPECT_EQ(t.command(c.typed, c.answers), c.printed);
-    EXPECT_EQ(t.ending(), c.ending);
-    if (!c.ending) testing::expectOnlyMoved(t.state(), before, c.after);
-}
+TEST_P(Push, ActsByTheFirstMatchingRow) { testing::checkCase(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Push,
     ::testing::Values(
         // The elevator's call buttons open the door at their stop, once.
-        PushCase{.name = "DetentionStopButton", .room = 8, .before = {}, .typed = "PUSH BUTT",
+        VerbCase{.name = "DetentionStopButton", .room = 8, .placed = {}, .typed = "PUSH BUTT",
                  .printed = {"THE DOOR OPENS"}, .after = {{17, 8}, {16, NOT_IN_PLAY}}},
-        PushCase{.name = "DetentionStopDoorAlreadyOpen", .room = 8, .before = {{16, NOT_IN_PLAY}, {17, 8}},
+        VerbCase{.name = "DetentionStopDoorAlreadyOpen", .room = 8, .placed = {{16, NOT_IN_PLAY}, {17, 8}},
                  .typed = "PUSH BUTT", .printed = {"NOTHING HAPPENS."}, .after = {{17, 8}, {16, NOT_IN_PLAY}}},
-        PushCase{.name = "EngineeringStopButton", .room = 24, .before = {}, .typed = "PUSH BUTT",
+        VerbCase{.name = "EngineeringStopButton", .room = 24, .placed = {}, .typed = "PUSH BUTT",
                  .printed = {"THE DOOR OPENS"}, .after = {{73, 24}, {72, NOT_IN_PLAY}}},
-        PushCase{.name = "EngineeringStopDoorAlreadyOpen", .room = 24, .before = {{72, NOT_IN_PLAY}, {73, 24}},
+        VerbCase{.name = "EngineeringStopDoorAlreadyOpen", .room = 24, .placed = {{72, NOT_IN_PLAY}, {73, 24}},
                  .typed = "PUSH BUTT", .printed = {"NOTHING HAPPENS."}, .after = {{73, 24}}},
-        PushCase{.name = "LaunchBayStopButton", .room = 34, .before = {}, .typed = "PUSH BUTTON",
+        VerbCase{.name = "LaunchBayStopButton", .room = 34, .placed = {}, .typed = "PUSH BUTTON",
                  .printed = {"THE DOOR OPENS"}, .after = {{94, 34}, {93, NOT_IN_PLAY}}},
-        PushCase{.name = "LaunchBayStopDoorAlreadyOpen", .room = 34, .before = {{93, NOT_IN_PLAY}, {94, 34}},
+        VerbCase{.name = "LaunchBayStopDoorAlreadyOpen", .room = 34, .placed = {{93, NOT_IN_PLAY}, {94, 34}},
                  .typed = "PUSH BUTT", .printed = {"NOTHING HAPPENS."}, .after = {{94, 34}}},
-        PushCase{.name = "RepairStopButton", .room = 17, .before = {}, .typed = "PUSH BUTT",
+        VerbCase{.name = "RepairStopButton", .room = 17, .placed = {}, .typed = "PUSH BUTT",
                  .printed = {"THE DOOR OPENS"}, .after = {{56, 17}, {57, NOT_IN_PLAY}}},
-        PushCase{.name = "RepairStopDoorAlreadyOpen", .room = 17, .before = {{57, NOT_IN_PLAY}, {56, 17}},
+        VerbCase{.name = "RepairStopDoorAlreadyOpen", .room = 17, .placed = {{57, NOT_IN_PLAY}, {56, 17}},
                  .typed = "PUSH BUTT", .printed = {"NOTHING HAPPENS."}, .after = {{56, 17}}},
         // The cell button opens the one doorway on both of its sides.
-        PushCase{.name = "CellButtonOpensBothSides", .room = 50, .before = {}, .typed = "PUSH BUTT",
+        VerbCase{.name = "CellButtonOpensBothSides", .room = 50, .placed = {}, .typed = "PUSH BUTT",
                  .printed = {"THE DOOR OPENS"},
                  .after = {{54, NOT_IN_PLAY}, {55, 50}, {1, NOT_IN_PLAY}, {52, 1}}},
-        PushCase{.name = "CellButtonSecondPush", .room = 50,
-                 .before = {{54, NOT_IN_PLAY}, {55, 50}, {1, NOT_IN_PLAY}, {52, 1}}, .typed = "PUSH BUTT",
+        VerbCase{.name = "CellButtonSecondPush", .room = 50,
+                 .placed = {{54, NOT_IN_PLAY}, {55, 50}, {1, NOT_IN_PLAY}, {52, 1}}, .typed = "PUSH BUTT",
                  .printed = {"NOTHING HAPPENS."}, .after = {{55, 50}, {52, 1}}},
         // The box's switch: the translator takes the box's place, carried or not.
-        PushCase{.name = "BoxSwitchCarried", .room = 3, .before = {{22, CARRIED}, {23, CARRIED}},
+        VerbCase{.name = "BoxSwitchCarried", .room = 3, .placed = {{22, CARRIED}, {23, CARRIED}},
                  .typed = "PUSH SWIT", .printed = {"A VOICE SAYS: TRANSLATOR ACTIVE."},
                  .after = {{50, CARRIED}, {22, NOT_IN_PLAY}, {23, NOT_IN_PLAY}}},
-        PushCase{.name = "BoxSwitchOnTheFloor", .room = 12, .before = {{22, 12}, {23, 12}}, .typed = "PUSH SWIT",
+        VerbCase{.name = "BoxSwitchOnTheFloor", .room = 12, .placed = {{22, 12}, {23, 12}}, .typed = "PUSH SWIT",
                  .printed = {"A VOICE SAYS: TRANSLATOR ACTIVE."},
                  .after = {{50, 12}, {22, NOT_IN_PLAY}, {23, NOT_IN_PLAY}}},
         // SWIT names the box's switch, the lower number, when both are present.
-        PushCase{.name = "BoxSwitchBeforeBaySwitch", .room = 40,
-                 .before = {{22, CARRIED}, {23, CARRIED}, {108, 40}}, .typed = "PUSH SWIT",
+        VerbCase{.name = "BoxSwitchBeforeBaySwitch", .room = 40,
+                 .placed = {{22, CARRIED}, {23, CARRIED}, {108, 40}}, .typed = "PUSH SWIT",
                  .printed = {"A VOICE SAYS: TRANSLATOR ACTIVE."}, .after = {{50, CARRIED}, {22, NOT_IN_PLAY}, {23, NOT_IN_PLAY}, {108, 40}, {110, 42}}},
-        PushCase{.name = "BaySwitchPressurizes", .room = 40, .before = {{108, 40}}, .typed = "PUSH SWIT",
+        VerbCase{.name = "BaySwitchPressurizes", .room = 40, .placed = {{108, 40}}, .typed = "PUSH SWIT",
                  .printed = {"A VOICE SAYS: BAY NOW PRESSURIZED."},
                  .after = {{110, NOT_IN_PLAY}, {111, 42}, {108, NOT_IN_PLAY}, {112, NOT_IN_PLAY}, {113, 42}}},
-        PushCase{.name = "RedLever", .room = 27, .before = {}, .typed = "PUSH LEVE",
+        VerbCase{.name = "RedLever", .room = 27, .placed = {}, .typed = "PUSH LEVE",
                  .printed = {"YOU ARE ELECTROCUTED!!!!", kFailed}, .after = {}, .ending = Ending::Stopped},
         // The button outside the pod and its access code.
-        PushCase{.name = "PodCodeRight", .room = 47, .before = {}, .typed = "PUSH BUTT", .answers = {"TAU OMICRON"},
+        VerbCase{.name = "PodCodeRight", .room = 47, .placed = {}, .typed = "PUSH BUTT", .answers = {"TAU OMICRON"},
                  .printed = {"ACCESS CODE? TAU OMICRON"}, .after = {{116, NOT_IN_PLAY}, {117, 47}}},
-        PushCase{.name = "PodCodeWithLeadingBlanks", .room = 47, .before = {}, .typed = "PUSH BUTT",
+        VerbCase{.name = "PodCodeWithLeadingBlanks", .room = 47, .placed = {}, .typed = "PUSH BUTT",
                  .answers = {"  TAU OMICRON"}, .printed = {"ACCESS CODE?   TAU OMICRON"},
                  .after = {{116, NOT_IN_PLAY}, {117, 47}}},
-        PushCase{.name = "PodCodeWithTrailingBlank", .room = 47, .before = {}, .typed = "PUSH BUTT",
+        VerbCase{.name = "PodCodeWithTrailingBlank", .room = 47, .placed = {}, .typed = "PUSH BUTT",
                  .answers = {"TAU OMICRON "}, .printed = {"ACCESS CODE? TAU OMICRON", "ERROR"},
                  .after = {{116, 47}, {117, NOT_IN_PLAY}}},
-        PushCase{.name = "PodCodeLowerCase", .room = 47, .before = {}, .typed = "PUSH BUTT",
+        VerbCase{.name = "PodCodeLowerCase", .room = 47, .placed = {}, .typed = "PUSH BUTT",
                  .answers = {"tau omicron"}, .printed = {"ACCESS CODE? tau omicron", "ERROR"},
                  .after = {{116, 47}, {117, NOT_IN_PLAY}}},
-        PushCase{.name = "PodCodeTheComputersCode", .room = 47, .before = {}, .typed = "PUSH BUTT",
+        VerbCase{.name = "PodCodeTheComputersCode", .room = 47, .placed = {}, .typed = "PUSH BUTT",
                  .answers = {"MERIDIAN FOX"}, .printed = {"ACCESS CODE? MERIDIAN FOX", "ERROR"},
                  .after = {{116, 47}, {117, NOT_IN_PLAY}}},
-        PushCase{.name = "PodCodeWrongWhileOpen", .room = 47, .before = {{116, NOT_IN_PLAY}, {117, 47}},
+        VerbCase{.name = "PodCodeWrongWhileOpen", .room = 47, .placed = {{116, NOT_IN_PLAY}, {117, 47}},
                  .typed = "PUSH BUTT", .answers = {"TAU"}, .printed = {"ACCESS CODE? TAU", "ERROR"},
                  .after = {{116, NOT_IN_PLAY}, {117, 47}}},
-        PushCase{.name = "PodCodeRightWhileOpen", .room = 47, .before = {{116, NOT_IN_PLAY}, {117, 47}},
+        VerbCase{.name = "PodCodeRightWhileOpen", .room = 47, .placed = {{116, NOT_IN_PLAY}, {117, 47}},
                  .typed = "PUSH BUTT", .answers = {"TAU OMICRON"}, .printed = {"ACCESS CODE? TAU OMICRON"},
                  .after = {{116, NOT_IN_PLAY}, {117, 47}}},
-        PushCase{.name = "PodCodeInputEnds", .room = 47, .before = {}, .typed = "PUSH BUTT", .answers = {},
+        VerbCase{.name = "PodCodeInputEnds", .room = 47, .placed = {}, .typed = "PUSH BUTT", .answers = {},
                  .printed = {"ACCESS CODE?"}, .after = {{116, 47}}, .ending = Ending::InputClosed},
         // The pod's buttons.
-        PushCase{.name = "BlueWithThePowerOff", .room = 48, .before = {{123, 48}, {124, 48}}, .typed = "PUSH BLUE",
+        VerbCase{.name = "BlueWithThePowerOff", .room = 48, .placed = {{123, 48}, {124, 48}}, .typed = "PUSH BLUE",
                  .printed = {"NOTHING HAPPENS."}, .after = {{123, 48}, {124, 48}}},
-        PushCase{.name = "GreenPowersOn", .room = 48, .before = {{124, 48}, {82, 49}}, .powerCellFitted = 1,
+        VerbCase{.name = "GreenPowersOn", .room = 48, .placed = {{124, 48}, {82, 49}}, .machinery = {.powerCellFitted = 1},
                  .typed = "PUSH GREE", .printed = {"A VOICE SAYS: POWER ON"}, .after = {{124, NOT_IN_PLAY}}},
-        PushCase{.name = "GreenWithTheContainerCarried", .room = 48, .before = {{124, 48}, {82, CARRIED}},
-                 .powerCellFitted = 1, .typed = "PUSH GREE", .printed = {"NOTHING HAPPENS."}, .after = {{124, 48}}},
-        PushCase{.name = "GreenWithoutTheCell", .room = 48, .before = {{124, 48}, {82, 49}}, .powerCellFitted = 0,
+        VerbCase{.name = "GreenWithTheContainerCarried", .room = 48, .placed = {{124, 48}, {82, CARRIED}},
+                 .machinery = {.powerCellFitted = 1}, .typed = "PUSH GREE", .printed = {"NOTHING HAPPENS."}, .after = {{124, 48}}},
+        VerbCase{.name = "GreenWithoutTheCell", .room = 48, .placed = {{124, 48}, {82, 49}}, .machinery = {.powerCellFitted = 0},
                  .typed = "PUSH GREE", .printed = {"NOTHING HAPPENS."}, .after = {{124, 48}}},
-        PushCase{.name = "YellowClosesThePodDoor", .room = 48, .before = {{125, 48}}, .typed = "PUSH YELL",
+        VerbCase{.name = "YellowClosesThePodDoor", .room = 48, .placed = {{125, 48}}, .typed = "PUSH YELL",
                  .printed = {"THE POD DOOR CLOSES."}, .after = {{125, NOT_IN_PLAY}}},
-        PushCase{.name = "RedDoesNothing", .room = 48, .before = {{122, 48}, {124, NOT_IN_PLAY}}, .typed = "PUSH RED",
+        VerbCase{.name = "RedDoesNothing", .room = 48, .placed = {{122, 48}, {124, NOT_IN_PLAY}}, .typed = "PUSH RED",
                  .printed = {"NOTHING HAPPENS."}, .after = {{122, 48}}},
-        PushCase{.name = "WhiteDestroysThePod", .room = 48, .before = {{126, 48}, {124, 48}}, .typed = "PUSH WHIT",
+        VerbCase{.name = "WhiteDestroysThePod", .room = 48, .placed = {{126, 48}, {124, 48}}, .typed = "PUSH WHIT",
                  .printed = {"THE POD EXPLODES!", kFailed}, .after = {}, .ending = Ending::Stopped},
         // Anything else present.
-        PushCase{.name = "TheCot", .room = 1, .before = {}, .typed = "PUSH COT", .printed = {"NOTHING HAPPENS."},
+        VerbCase{.name = "TheCot", .room = 1, .placed = {}, .typed = "PUSH COT", .printed = {"NOTHING HAPPENS."},
                  .after = {{2, 1}}},
-        PushCase{.name = "AClosedDoor", .room = 1, .before = {}, .typed = "PUSH DOOR",
+        VerbCase{.name = "AClosedDoor", .room = 1, .placed = {}, .typed = "PUSH DOOR",
                  .printed = {"NOTHING HAPPENS."}, .after = {{1, 1}, {52, NOT_IN_PLAY}}},
-        PushCase{.name = "TheTranslator", .room = 9, .before = {{50, CARRIED}}, .typed = "PUSH TRAN",
+        VerbCase{.name = "TheTranslator", .room = 9, .placed = {{50, CARRIED}}, .typed = "PUSH TRAN",
                  .printed = {"NOTHING HAPPENS."}, .after = {{50, CARRIED}}}),
-    caseName);
+    testing::caseName);
 
 TEST(PushYellow, TakesAwayThePodsWestExitOnly) {
     TestGame t;
@@ -165,21 +140,22 @@ struct TerminalCase {
     std::optional<Ending> ending;
 };
 
-std::string terminalName(const ::testing::TestParamInfo<TerminalCase>& info) { return info.param.name; }
+// Typed after PUSH BLAC in room 15, with the cartridge in the slot.
+VerbCase asPush(const TerminalCase& c) {
+    Lines printed{"A VOICE SAYS: COMPUTER ACTIVE"};
+    printed.insert(printed.end(), c.printed.begin(), c.printed.end());
+    return {.name = c.name,
+            .room = 15,
+            .machinery = {.cartridgeInSlot = c.cartridgeInSlot},
+            .typed = "PUSH BLAC",
+            .answers = c.typed,
+            .printed = printed,
+            .ending = c.ending};
+}
 
 class Terminal : public ::testing::TestWithParam<TerminalCase> {};
 
-TEST_P(Terminal, AnswersEachCommandUntilDelta) {
-    const TerminalCase& c = GetParam();
-    TestGame t;
-    t.at(15);
-    t.state().cartridgeInSlot = c.cartridgeInSlot;
-    Lines expected{"A VOICE SAYS: COMPUTER ACTIVE"};
-    expected.insert(expected.end(), c.printed.begin(), c.printed.end());
-    EXPECT_EQ(t.command("PUSH BLAC", c.typed), expected);
-    EXPECT_EQ(t.ending(), c.ending);
-    EXPECT_EQ(t.state().currentRoom, 15);
-}
+TEST_P(Terminal, AnswersEachCommandUntilDelta) { testing::checkCase(asPush(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(
     Push, Terminal,
@@ -284,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Without DELTA the dialogue goes on until the input ends.
         TerminalCase{"InputEnds", 0, {"BETA"}, {"COMPUTER COMMAND: BETA", "PORT ENGINE TUBE, ESCAPE POD", "COMPUTER COMMAND:"},
                      Ending::InputClosed}),
-    terminalName);
+    testing::caseName);
 
 // The launch from room 48, everything in place unless a case changes it.
 struct LaunchCase {
@@ -294,22 +270,25 @@ struct LaunchCase {
     Lines outcome;
 };
 
-std::string launchName(const ::testing::TestParamInfo<LaunchCase>& info) { return info.param.name; }
+// Everything in place for the escape, then the case's changes, then PUSH BLUE.
+VerbCase asPush(const LaunchCase& c) {
+    std::vector<Place> placed{{123, 48}, {124, NOT_IN_PLAY}, {125, NOT_IN_PLAY}, {121, 49},
+                              {127, 49}, {90, 49},           {99, CARRIED}};
+    placed.insert(placed.end(), c.changes.begin(), c.changes.end());
+    Lines printed{"THE POD LURCHES FORWARD!"};
+    printed.insert(printed.end(), c.outcome.begin(), c.outcome.end());
+    return {.name = c.name,
+            .room = 48,
+            .placed = placed,
+            .machinery = {.chipsFitted = c.chipsFitted},
+            .typed = "PUSH BLUE",
+            .printed = printed,
+            .ending = Ending::Stopped};
+}
 
 class Launch : public ::testing::TestWithParam<LaunchCase> {};
 
-TEST_P(Launch, EndsTheGameByTheFirstFailingTest) {
-    const LaunchCase& c = GetParam();
-    TestGame t;
-    t.at(48).with(123, 48).with(124, NOT_IN_PLAY).with(125, NOT_IN_PLAY);
-    t.with(121, 49).with(127, 49).with(90, 49).carrying({99});
-    for (const Place& place : c.changes) t.with(place.object, place.location);
-    t.state().chipsFitted = c.chipsFitted;
-    Lines expected{"THE POD LURCHES FORWARD!"};
-    expected.insert(expected.end(), c.outcome.begin(), c.outcome.end());
-    EXPECT_EQ(t.command("PUSH BLUE"), expected);
-    EXPECT_EQ(t.ending(), Ending::Stopped);
-}
+TEST_P(Launch, EndsTheGameByTheFirstFailingTest) { testing::checkCase(asPush(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(
     Push, Launch,
@@ -326,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"ChipsAndCloakMissing", {{90, CARRIED}}, 0, {"THE POD CRASHES INTO AN ASTEROID!", kFailed}},
         LaunchCase{"CloakingDeviceCarried", {{90, CARRIED}}, 1, {"THE POD IS LASERED TO PIECES!", kFailed}},
         LaunchCase{"FlightSuitOnTheFloor", {{99, 48}}, 1, {"THE PRESSURE CRUSHES YOUR BODY!", kFailed}}),
-    launchName);
+    testing::caseName);
 
 }  // namespace
 }  // namespace vantaris

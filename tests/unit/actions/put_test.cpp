@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,13 +23,7 @@ struct Fields {
     int cartridgeInSlot = 0;
     int chipsFitted = 0;
     int powerCellFitted = 0;
-    bool operator==(const Fields&) const = default;
 };
-
-void PrintTo(const Fields& f, std::ostream* os) {
-    *os << "room " << f.currentRoom << ", cartridge " << f.cartridgeInSlot << ", chips " << f.chipsFitted
-        << ", cell " << f.powerCellFitted;
-}
 
 struct PutCase {
     const char* name = "";
@@ -43,24 +36,22 @@ struct PutCase {
     Fields fields{1};
 };
 
-std::string caseName(const ::testing::TestParamInfo<PutCase>& info) { return info.param.name; }
+// The command, then its one question answered, then the one message.
+testing::VerbCase asVerbCase(const PutCase& c) {
+    return {.name = c.name,
+            .room = c.room,
+            .placed = c.before,
+            .typed = c.typed,
+            .answers = {c.answer},
+            .printed = {testing::promptLine("INTO WHAT? ", c.answer), c.message},
+            .roomAfter = c.fields.currentRoom,
+            .after = c.after,
+            .machineryAfter = testing::Machinery{c.fields.cartridgeInSlot, c.fields.chipsFitted, c.fields.powerCellFitted}};
+}
 
 class Put : public ::testing::TestWithParam<PutCase> {};
 
-TEST_P(Put, AsksIntoWhatAndActsByThePair) {
-    const PutCase& c = GetParam();
-    TestGame t;
-    t.at(c.room);
-    for (const Place& place : c.before) t.with(place.object, place.location);
-    const testing::Locations before = testing::locationsOf(t.state());
-    std::string question = std::string("INTO WHAT? ") + c.answer;
-    question.erase(question.find_last_not_of(' ') + 1);
-    EXPECT_EQ(t.command(c.typed, {c.answer}), (Lines{question, c.message}));
-    testing::expectOnlyMoved(t.state(), before, c.after);
-    const GameState& s = t.state();
-    EXPECT_EQ((Fields{s.currentRoom, s.cartridgeInSlot, s.chipsFitted, s.powerCellFitted}), c.fields);
-    EXPECT_FALSE(t.ended());
-}
+TEST_P(Put, AsksIntoWhatAndActsByThePair) { testing::checkCase(asVerbCase(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, Put,
@@ -126,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                 .message = kNotUnderstood, .after = {{48, CARRIED}}, .fields = {15}},
         PutCase{.name = "EmptyAnswer", .room = 15, .before = {{48, CARRIED}}, .typed = "PUT 1", .answer = "",
                 .message = kNotUnderstood, .after = {{48, CARRIED}}, .fields = {15}}),
-    caseName);
+    testing::caseName);
 
 // Only the cartridge put in last counts, and the terminal shows it.
 TEST(PutCartridges, TheLastOneReplacesTheFirstForGood) {

@@ -48,32 +48,46 @@ INSTANTIATE_TEST_SUITE_P(
                  .printed = kNothing}),
     testing::caseName);
 
-// The long texts start on a fresh row after a blank one and wrap at column 80.
-TEST(Read, TheListFillsThreeRows) {
+// The long texts start on a fresh row after a blank one and wrap at column
+// 80: the rows from the typed command down to row 24.
+struct LongText {
+    const char* name;
+    int object;
+    const char* typed;
+    Lines rows;
+};
+
+class ReadLong : public ::testing::TestWithParam<LongText> {};
+
+TEST_P(ReadLong, WrapsBelowABlankRow) {
     testing::TestGame t;
-    t.carrying({50, 39});
-    t.command("READ LIST");
-    EXPECT_EQ(t.row(18), "YOUR ACTION? READ LIST");
-    EXPECT_EQ(t.row(19), "IT SAYS:");
-    EXPECT_EQ(t.row(20), "");
-    EXPECT_EQ(t.screen().rowText(21), "COMPUTER ACCESS CODES" + std::string(59, ' '));
-    EXPECT_EQ(t.row(22), "ALPHA: ORDERS|BETA: DAMAGE REPORT|GAMMA:INSTRUCTIONS CARTRIDGE|DELTA: COMPUTER O");
-    EXPECT_EQ(t.row(23), "FF");
-    EXPECT_EQ(t.row(24), "");
-    EXPECT_EQ(t.screen().cursorRow(), 24);
+    t.carrying({50, GetParam().object});
+    t.command(GetParam().typed);
+    const Lines& rows = GetParam().rows;
+    const int first = kLastScrollRow - static_cast<int>(rows.size()) + 1;
+    for (int row = first; row <= kLastScrollRow; ++row) EXPECT_EQ(t.row(row), rows[row - first]) << "row " << row;
+    EXPECT_EQ(t.screen().cursorRow(), kLastScrollRow);
     EXPECT_EQ(t.screen().cursorColumn(), 1);
 }
 
-TEST(Read, TheFormFillsTwoRows) {
+INSTANTIATE_TEST_SUITE_P(
+    Read, ReadLong,
+    ::testing::Values(
+        LongText{"TheListFillsThreeRows", 39, "READ LIST",
+                 {"YOUR ACTION? READ LIST", "IT SAYS:", "", "COMPUTER ACCESS CODES",
+                  "ALPHA: ORDERS|BETA: DAMAGE REPORT|GAMMA:INSTRUCTIONS CARTRIDGE|DELTA: COMPUTER O", "FF", ""}},
+        LongText{"TheFormFillsTwoRows", 15, "READ FORM",
+                 {"YOUR ACTION? READ FORM", "IT SAYS:", "",
+                  "FROM DETENTION TO REPAIR, DEFECTS ON ESCAPE POD: COMMUNICATION MODULE/MAIN NAVIG",
+                  "ATION MODULE/PRIMARY CLOAKING MODULE", ""}}),
+    testing::caseName);
+
+// The blanks after the list's title are written, not skipped.
+TEST(Read, TheListsTitleRowIsFilledWithBlanks) {
     testing::TestGame t;
-    t.carrying({50, 15});
-    t.command("READ FORM");
-    EXPECT_EQ(t.row(19), "YOUR ACTION? READ FORM");
-    EXPECT_EQ(t.row(20), "IT SAYS:");
-    EXPECT_EQ(t.row(21), "");
-    EXPECT_EQ(t.row(22), "FROM DETENTION TO REPAIR, DEFECTS ON ESCAPE POD: COMMUNICATION MODULE/MAIN NAVIG");
-    EXPECT_EQ(t.row(23), "ATION MODULE/PRIMARY CLOAKING MODULE");
-    EXPECT_EQ(t.row(24), "");
+    t.carrying({50, 39});
+    t.command("READ LIST");
+    EXPECT_EQ(t.screen().rowText(21), "COMPUTER ACCESS CODES" + std::string(59, ' '));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "support/test_game.hpp"
+#include "verb_case.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
@@ -12,7 +14,6 @@ namespace {
 using testing::TestGame;
 using Lines = std::vector<std::string>;
 
-constexpr int kElevator = 9;
 const std::string kDashes(77, '-');
 
 // In the elevator with the translator, the stop last chosen set beforehand.
@@ -24,8 +25,6 @@ struct RideCase {
     Lines answered;  // what follows the typed answer
 };
 
-std::string rideName(const ::testing::TestParamInfo<RideCase>& info) { return info.param.name; }
-
 class Ride : public ::testing::TestWithParam<RideCase> {};
 
 TEST_P(Ride, TheAnswerChoosesTheStopAndTheDoorOpensAgain) {
@@ -33,15 +32,13 @@ TEST_P(Ride, TheAnswerChoosesTheStopAndTheDoorOpensAgain) {
     TestGame t;
     t.at(kElevator).carrying({50});
     t.state().elevatorStop = c.stopBefore;
-    std::string typed = std::string("? ") + c.answer;
-    typed.erase(typed.find_last_not_of(' ') + 1);
     Lines expected{"THE DOOR CLOSES, AND",
                    "A VOICE SAYS:WHERE TO?",
                    "YOU ARE IN AN ELEVATOR",
                    "YOU SEE:A HANDLE IN THE WALL, A CLOSED DOOR.",
                    "YOU CAN GO NOWHERE.",
                    kDashes,
-                   typed};
+                   testing::promptLine("? ", c.answer)};
     expected.insert(expected.end(), c.answered.begin(), c.answered.end());
     EXPECT_EQ(t.command("TURN HAND", {c.answer}), expected);
     EXPECT_EQ(t.state().elevatorStop, c.stopAfter);
@@ -67,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Turn, Ride,
                                            RideCase{"OneWordOfTwo", 8, "LAUNCH", 8, kInputError},
                                            RideCase{"FourCharacters", 9, "REPA", 9, kInputError},
                                            RideCase{"Empty", 34, "", 34, kInputError}),
-                         rideName);
+                         testing::caseName);
 
 TEST(Turn, RedrawsTheBlockMidTurnAndTakesTheAnswerOnRow8) {
     TestGame t;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/test_game.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 using testing::TestGame;
 using Lines = std::vector<std::string>;
 
-constexpr int kPodInside = 48;
 
 struct CompassCase {
     int room;
@@ -47,10 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Moves, Compass,
 
 TEST(Compass, TheClosedPodHasNoWayWest) {
     TestGame t;
-    t.at(kPodInside);
-    setExit(t.state(), kPodInside, EXIT_WEST, 0);
+    t.at(kInsidePod);
+    setExit(t.state(), kInsidePod, EXIT_WEST, 0);
     EXPECT_EQ(t.command("W"), Lines{"YOU CAN'T GO THERE."});
-    EXPECT_EQ(t.state().currentRoom, kPodInside);
+    EXPECT_EQ(t.state().currentRoom, kInsidePod);
 }
 
 }  // namespace

@@ -127,65 +127,55 @@ TEST(Save, IntoAReadOnlyFolderOrOverAReadOnlyFileIsError75) {
     EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
 }
 
+// A failing step of the file layer: SAVE or LOAD reports it, the game goes
+// on unchanged, the saved game stays as it was with nothing left beside it,
+// and once the drive recovers saving works again.
 struct Fault {
+    const char* command;
     PosixFiles::Step step;
     int systemError;
     const char* report;
 };
 
-void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.report; }
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.command << ": " << fault.report; }
 
-class DiskSaveFault : public ::testing::TestWithParam<Fault> {};
+class DiskFault : public ::testing::TestWithParam<Fault> {};
 
-TEST_P(DiskSaveFault, KeepsTheEarlierSavedGameAndLeavesNoTemporaryFile) {
+TEST_P(DiskFault, IsReportedAndChangesNeitherTheGameNorTheSavedGame) {
     DiskGame d;
     TestGame& t = d.game;
     t.command("SAVE", {""});
     playOn(t);
     const Snapshot before = snapshot(t.state());
     d.files.injectFault(PosixFiles::Fault{GetParam().step, GetParam().systemError});
-    EXPECT_EQ(t.command("SAVE", {""}), errorReport(GetParam().report));
+    EXPECT_EQ(t.command(GetParam().command, {""}), errorReport(GetParam().report));
     EXPECT_FALSE(t.ended());
     EXPECT_EQ(snapshot(t.state()), before);
+    EXPECT_FALSE(screenIsBlank(t));
     EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
     EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
 
-    d.files.injectFault(std::nullopt);  // the drive recovers: saving works again
+    d.files.injectFault(std::nullopt);
     t.command("SAVE", {""});
     EXPECT_EQ(readBytes(savedPath(d)).substr(0, 4), " 12 ");
 }
 
+using Step = PosixFiles::Step;
+
 INSTANTIATE_TEST_SUITE_P(
-    Save, DiskSaveFault,
-    ::testing::Values(Fault{PosixFiles::Step::CheckExisting, EROFS, "Error 70  at pgm-ctr: 4"},     // write-protected
-                      Fault{PosixFiles::Step::CheckExisting, EACCES, "Error 75  at pgm-ctr: 4"},    // read-only file
-                      Fault{PosixFiles::Step::CreateTemporary, EACCES, "Error 75  at pgm-ctr: 5"},  // read-only folder
-                      Fault{PosixFiles::Step::CreateTemporary, EMFILE, "Error 67  at pgm-ctr: 5"},
-                      Fault{PosixFiles::Step::Write, ENOSPC, "Error 61  at pgm-ctr: 6"},  // disk full
-                      Fault{PosixFiles::Step::Write, EIO, "Error 72  at pgm-ctr: 6"},
-                      Fault{PosixFiles::Step::Flush, EIO, "Error 72  at pgm-ctr: 7"},  // between write and rename
-                      Fault{PosixFiles::Step::Close, ENOSPC, "Error 61  at pgm-ctr: 8"},
-                      Fault{PosixFiles::Step::Rename, EXDEV, "Error 57  at pgm-ctr: 9"}));
-
-class DiskLoadFault : public ::testing::TestWithParam<Fault> {};
-
-TEST_P(DiskLoadFault, LeavesTheGameAndTheScreenAsTheyWere) {
-    DiskGame d;
-    TestGame& t = d.game;
-    t.command("SAVE", {""});
-    playOn(t);
-    const Snapshot before = snapshot(t.state());
-    d.files.injectFault(PosixFiles::Fault{GetParam().step, GetParam().systemError});
-    EXPECT_EQ(t.command("LOAD", {""}), errorReport(GetParam().report));
-    EXPECT_EQ(snapshot(t.state()), before);
-    EXPECT_FALSE(screenIsBlank(t));
-    EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
-}
-
-INSTANTIATE_TEST_SUITE_P(Load, DiskLoadFault,
-                         ::testing::Values(Fault{PosixFiles::Step::OpenForInput, EMFILE, "Error 67  at pgm-ctr: 1"},
-                                           Fault{PosixFiles::Step::OpenForInput, EACCES, "Error 75  at pgm-ctr: 1"},
-                                           Fault{PosixFiles::Step::Read, EIO, "Error 72  at pgm-ctr: 2"}));
+    SaveAndLoad, DiskFault,
+    ::testing::Values(Fault{"SAVE", Step::CheckExisting, EROFS, "Error 70  at pgm-ctr: 4"},     // write-protected
+                      Fault{"SAVE", Step::CheckExisting, EACCES, "Error 75  at pgm-ctr: 4"},    // read-only file
+                      Fault{"SAVE", Step::CreateTemporary, EACCES, "Error 75  at pgm-ctr: 5"},  // read-only folder
+                      Fault{"SAVE", Step::CreateTemporary, EMFILE, "Error 67  at pgm-ctr: 5"},
+                      Fault{"SAVE", Step::Write, ENOSPC, "Error 61  at pgm-ctr: 6"},  // disk full
+                      Fault{"SAVE", Step::Write, EIO, "Error 72  at pgm-ctr: 6"},
+                      Fault{"SAVE", Step::Flush, EIO, "Error 72  at pgm-ctr: 7"},  // between write and rename
+                      Fault{"SAVE", Step::Close, ENOSPC, "Error 61  at pgm-ctr: 8"},
+                      Fault{"SAVE", Step::Rename, EXDEV, "Error 57  at pgm-ctr: 9"},
+                      Fault{"LOAD", Step::OpenForInput, EMFILE, "Error 67  at pgm-ctr: 1"},
+                      Fault{"LOAD", Step::OpenForInput, EACCES, "Error 75  at pgm-ctr: 1"},
+                      Fault{"LOAD", Step::Read, EIO, "Error 72  at pgm-ctr: 2"}));
 
 }  // namespace
 }  // namespace vantaris

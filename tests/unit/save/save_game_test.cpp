@@ -182,56 +182,37 @@ INSTANTIATE_TEST_SUITE_P(Load, DamagedFile,
                                            std::pair{70, "4-"}));
 
 
-// A file layer that fails: the error is reported, the game goes on, and the
-// saved game is as it was.
+// A file layer that fails: SAVE or LOAD reports its error, the game goes on
+// unchanged, and the saved game stays as it was.
 struct Fault {
+    const char* command;
     FileError error;
     const char* report;
 };
 
-void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.report; }
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.command << ": " << fault.report; }
 
-class SaveFault : public ::testing::TestWithParam<Fault> {};
+class FileFault : public ::testing::TestWithParam<Fault> {};
 
-TEST_P(SaveFault, KeepsTheEarlierSavedGame) {
+TEST_P(FileFault, IsReportedAndChangesNeitherTheGameNorTheSavedGame) {
     TestGame t;
     t.command("SAVE", {""});
     playOn(t);
     const Snapshot before = snapshot(t.state());
     t.files().injectFault(GetParam().error);
-    EXPECT_EQ(t.command("SAVE", {""}), errorReport(GetParam().report));
+    EXPECT_EQ(t.command(GetParam().command, {""}), errorReport(GetParam().report));
     EXPECT_FALSE(t.ended());
-    EXPECT_EQ(snapshot(t.state()), before);
-    EXPECT_EQ(saved(t), kStartFile);
-
-    t.files().injectFault(std::nullopt);  // the drive recovers: saving works again
-    t.command("SAVE", {""});
-    EXPECT_EQ(saved(t).substr(0, 4), " 12 ");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Save, SaveFault,
-    ::testing::Values(Fault{{file_errors::kDiskFull, FileOperation::Replace}, "Error 61  at pgm-ctr: 4"},
-                      Fault{{file_errors::kMediumFault, FileOperation::Replace, 3}, "Error 72  at pgm-ctr: 7"}));
-
-class LoadFault : public ::testing::TestWithParam<Fault> {};
-
-TEST_P(LoadFault, LeavesTheGameAndTheScreenAsTheyWere) {
-    TestGame t;
-    t.command("SAVE", {""});
-    playOn(t);
-    const Snapshot before = snapshot(t.state());
-    t.files().injectFault(GetParam().error);
-    EXPECT_EQ(t.command("LOAD", {""}), errorReport(GetParam().report));
     EXPECT_EQ(snapshot(t.state()), before);
     EXPECT_FALSE(screenIsBlank(t));
     EXPECT_EQ(saved(t), kStartFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Load, LoadFault,
-    ::testing::Values(Fault{{file_errors::kTooManyFiles, FileOperation::OpenForInput}, "Error 67  at pgm-ctr: 1"},
-                      Fault{{file_errors::kMediumFault, FileOperation::Read}, "Error 72  at pgm-ctr: 2"}));
+    SaveAndLoad, FileFault,
+    ::testing::Values(Fault{"SAVE", {file_errors::kDiskFull, FileOperation::Replace}, "Error 61  at pgm-ctr: 4"},
+                      Fault{"SAVE", {file_errors::kMediumFault, FileOperation::Replace, 3}, "Error 72  at pgm-ctr: 7"},
+                      Fault{"LOAD", {file_errors::kTooManyFiles, FileOperation::OpenForInput}, "Error 67  at pgm-ctr: 1"},
+                      Fault{"LOAD", {file_errors::kMediumFault, FileOperation::Read}, "Error 72  at pgm-ctr: 2"}));
 
 }  // namespace
 }  // namespace vantaris
