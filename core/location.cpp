@@ -53,7 +53,7 @@ void showObjectList(Game& game) {
 }
 
 void showExits(Game& game) {
-    static constexpr std::array<std::string_view, 4> kDirections{"NORTH", "SOUTH", "EAST", "WEST"};
+    static constexpr std::array<std::string_view, kExitCount> kDirections{"NORTH", "SOUTH", "EAST", "WEST"};
     Console& console = game.console;
     console.printText("YOU CAN GO ");
     bool listedAny = false;

@@ -13,6 +13,7 @@ inline constexpr int kExaminationStart = 115;  // 22 rows: object, text
 inline constexpr int kOpeningStart = 159;      // 21 rows: object, text
 inline constexpr int kRoomsStart = 201;        // rooms 1-50: text and 4 exits
 inline constexpr int kCorridorRoomsStart = 451;  // rooms 51-66: 4 exits
+inline constexpr int kDescribedRoomCount = 50;  // rooms with a text of their own
 inline constexpr int kObjectsStart = 515;      // description, location, key
 inline constexpr int kVerbsStart = 899;
 

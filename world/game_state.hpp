@@ -26,6 +26,7 @@ inline constexpr int EXIT_NORTH = 1;
 inline constexpr int EXIT_SOUTH = 2;
 inline constexpr int EXIT_EAST = 3;
 inline constexpr int EXIT_WEST = 4;
+inline constexpr int kExitCount = EXIT_WEST;
 
 struct Room {
     std::string_view roomDescription;  // "-" marks a corridor

@@ -1,13 +1,14 @@
 #include "world/loading.hpp"
 
 #include "console/console.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 
 namespace {
 
 std::string readExits(DataStream& stream) {
-    std::string exits(4, '\0');
+    std::string exits(kExitCount, '\0');
     for (char& exit : exits) exit = static_cast<char>(stream.readNumber());
     return exits;
 }
@@ -16,14 +17,13 @@ std::string readExits(DataStream& stream) {
 
 void loadWorld(GameState& state, DataStream& stream, Console& console) {
     stream.skipItems(kRoomsStart);
-    constexpr int kLastDescribedRoom = 50;
-    for (int room = 1; room <= kLastDescribedRoom; ++room) {
+    for (int room = 1; room <= kDescribedRoomCount; ++room) {
         state.rooms[room].roomDescription = stream.readText();
         state.rooms[room].roomExits = readExits(stream);
     }
-    for (int room = kLastDescribedRoom + 1; room <= kRoomCount; ++room) {
+    for (int room = kDescribedRoomCount + 1; room <= kRoomCount; ++room) {
         state.rooms[room].roomExits = readExits(stream);
-        state.rooms[room].roomDescription = state.rooms[kLastDescribedRoom].roomDescription;
+        state.rooms[room].roomDescription = state.rooms[kDescribedRoomCount].roomDescription;
     }
     for (int object = 1; object <= kObjectCount; ++object) {
         GameObject& entry = state.objects[object];
@@ -37,9 +37,9 @@ void loadWorld(GameState& state, DataStream& stream, Console& console) {
 }
 
 void newGameState(GameState& state) {
-    state.currentRoom = 1;
+    state.currentRoom = kDetentionCell;
     state.carriedCount = 0;
-    state.elevatorStop = 9;
+    state.elevatorStop = kElevator;  // before the first ride the car's door leads back into it
     state.voicePrefix = "A VOICE SAYS:";
 }
 

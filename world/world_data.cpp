@@ -340,7 +340,7 @@ constexpr bool numbersWithin(int start, int count, int stride, int lowest, int h
 // What the code relies on when it indexes the tables with the world's numbers.
 constexpr int kRoomItems = 5;    // description and four exits
 constexpr int kObjectItems = 3;  // description, location, key
-constexpr int kDescribedRooms = (kCorridorRoomsStart - kRoomsStart) / kRoomItems;
+static_assert(kRoomsStart + kDescribedRoomCount * kRoomItems == kCorridorRoomsStart);
 static_assert(numbersWithin(kPassageStart, kPassageRows, 2, 1, kObjectCount));
 static_assert(numbersWithin(kPassageStart + 1, kPassageRows, 2, 1, kRoomCount));
 static_assert(numbersWithin(kPortableStart, kPortableRows, 1, 1, kObjectCount));
@@ -348,8 +348,8 @@ static_assert(numbersWithin(kReadingStart, kReadingRows, 2, 1, kObjectCount));
 static_assert(numbersWithin(kExaminationStart, kExaminationRows, 2, 1, kObjectCount));
 static_assert(numbersWithin(kOpeningStart, kOpeningRows, 2, 1, kObjectCount));
 static_assert([] {
-    for (int room = 0; room < kDescribedRooms; ++room) {
-        if (!numbersWithin(kRoomsStart + room * kRoomItems + 1, 4, 1, 0, kRoomCount)) return false;
+    for (int room = 0; room < kDescribedRoomCount; ++room) {
+        if (!numbersWithin(kRoomsStart + room * kRoomItems + 1, kExitCount, 1, 0, kRoomCount)) return false;
     }
     return true;
 }());
