@@ -63,6 +63,9 @@ termios usualModes{};
 termios gameModes{};
 std::array<struct sigaction, kWatched> previousActions{};
 std::array<bool, kWatched> watched{};
+// Set when the process goes on after a stop: the terminal's line holds
+// whatever the shell wrote meanwhile.
+volatile std::sig_atomic_t continued = 0;
 
 int signalAt(std::size_t i) { return i < kEndingSignals.size() ? kEndingSignals[i] : SIGTSTP; }
 
@@ -71,7 +74,11 @@ void passOn(int signo, siginfo_t* info, void* context);
 void watch(std::size_t i) {
     struct sigaction action {};
     action.sa_sigaction = passOn;
-    action.sa_flags = SA_SIGINFO;
+    // A read the signal interrupts goes on as it would have without this
+    // handler: always after a default action (a stop), else as the one before asked.
+    const struct sigaction& previous = previousActions[i];
+    const bool restart = previous.sa_handler == SIG_DFL || (previous.sa_flags & SA_RESTART) != 0;
+    action.sa_flags = SA_SIGINFO | (restart ? SA_RESTART : 0);
     sigemptyset(&action.sa_mask);
     sigaction(signalAt(i), &action, nullptr);
 }
@@ -102,6 +109,7 @@ void passOn(int signo, siginfo_t* info, void* context) {
     sigprocmask(SIG_BLOCK, &just, nullptr);
     watch(i);
     tcsetattr(terminalFd, TCSANOW, &gameModes);
+    continued = 1;
 }
 
 }  // namespace
@@ -137,6 +145,11 @@ TtyLine::~TtyLine() {
 
 void TtyLine::showPending() {
     if (!active_ || transcript_ == nullptr || screen_ == nullptr) return;
+    if (continued != 0) {
+        continued = 0;
+        write("\r");
+        line_.forget();
+    }
     write(line_.show(transcript_->pending(), static_cast<std::size_t>(screen_->cursorColumn() - 1)));
 }
 

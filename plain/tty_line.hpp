@@ -21,6 +21,11 @@ public:
     std::string show(std::string_view text, std::size_t cursor);
     // The bytes that make the line read `text` and start the next one.
     std::string end(std::string_view text);
+    // The line is to be taken as blank, the cursor at its start.
+    void forget() {
+        shown_.clear();
+        cursor_ = 0;
+    }
 
 private:
     std::string update(std::string_view text);

@@ -218,6 +218,9 @@ int runTerminal(FileLayer& files, TranscriptFile* log) {
         Console console(waits);
         keys.show(console.screen());
         if (log) console.screen().setListener(&log->listener());
+        // ncurses puts its own handler on SIGTSTP; plain mode must not inherit it.
+        struct sigaction stopBefore {};
+        sigaction(SIGTSTP, nullptr, &stopBefore);
         if (SCREEN* terminal = newterm(nullptr, stdout, stdin)) {
             if (canPlaceCursor()) {
                 const CursesSession session(terminal, console.screen());
@@ -227,6 +230,7 @@ int runTerminal(FileLayer& files, TranscriptFile* log) {
             }
             endwin();
             delscreen(terminal);
+            sigaction(SIGTSTP, &stopBefore, nullptr);
         }
     }
     // An unknown terminal, or one that cannot place its cursor, gets the transcript.

@@ -137,7 +137,7 @@ expect_pane typing "$(piped '')" "no prompt before the first key"
 eventually test "$(last_row typing)" = "YOUR ACTION? GE" || fail "typing: row reads '$(last_row typing)'"
 "${tmux_cmd[@]}" send-keys -t typing BSpace
 eventually test "$(last_row typing)" = "YOUR ACTION? G" || fail "typing: Backspace left '$(last_row typing)'"
-[ "$(cursor typing)" = "14,6" ] || fail "typing: cursor at $(cursor typing) after Backspace"
+eventually test "$(cursor typing)" = "14,6" || fail "typing: cursor at $(cursor typing) after Backspace"
 # Ctrl-C, SIGTERM and SIGHUP end it and leave the terminal's modes as they were.
 "${tmux_cmd[@]}" send-keys -t typing C-c
 expect_end typing 130
@@ -177,7 +177,9 @@ rm "$log"
 start stopped "'$game' --transcript='$log'"
 expect_file "$(piped '' | sed '$d')" "no transcript at the first wait"
 "${tmux_cmd[@]}" send-keys -t stopped GE
-sleep 0.2
+# Ctrl-C only once the game has taken the keys typed before it
+drawn_row() { [ "$("${tmux_cmd[@]}" capture-pane -p -t "$1" | sed -n "$2p")" = "$3" ]; }
+eventually drawn_row stopped 24 "YOUR ACTION? GE" || fail "stopped: the typed keys are not on the screen"
 "${tmux_cmd[@]}" send-keys -t stopped C-c
 expect_end stopped 130
 expect_file "$(piped 'GE')" "after Ctrl-C the file is not the piped transcript"
