@@ -74,8 +74,8 @@ void passOn(int signo, siginfo_t* info, void* context);
 void watch(std::size_t i) {
     struct sigaction action {};
     action.sa_sigaction = passOn;
-    // A read the signal interrupts goes on as it would have without this
-    // handler: always after a default action (a stop), else as the one before asked.
+    // A read the signal interrupts goes on after it, as it would have with the
+    // default action (a stop, then a continue) or as the handler before asked.
     const struct sigaction& previous = previousActions[i];
     const bool restart = previous.sa_handler == SIG_DFL || (previous.sa_flags & SA_RESTART) != 0;
     action.sa_flags = SA_SIGINFO | (restart ? SA_RESTART : 0);
@@ -136,10 +136,11 @@ TtyLine::TtyLine(std::FILE* in, std::FILE* out) : out_(out) {
 TtyLine::~TtyLine() {
     if (terminalFd < 0) return;
     std::fflush(out_);
-    if (active_) tcsetattr(terminalFd, TCSADRAIN, &usualModes);
+    // The handlers first: a stop after the modes came back would set the game's again.
     for (std::size_t i = 0; i < kWatched; ++i) {
         if (watched[i]) sigaction(signalAt(i), &previousActions[i], nullptr);
     }
+    if (active_) tcsetattr(terminalFd, TCSADRAIN, &usualModes);
     terminalFd = -1;
 }
 
