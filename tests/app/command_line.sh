@@ -35,8 +35,9 @@ run 0 --help
 if [ -w /dev/full ]; then
   status=0
   "$game" --help >/dev/full 2>err || status=$?
-  [ "$status" = 1 ] && grep -q '^vantaris: cannot write to standard output' err ||
+  if [ "$status" != 1 ] || ! grep -q '^vantaris: cannot write to standard output' err; then
     fail "--help into a full disk: status $status, '$(cat err)'"
+  fi
 fi
 
 run 2 --bogus
