@@ -35,7 +35,8 @@
 // 3. Whatever it does with the screen: draw it at each wait (above), and/or
 //    follow it row by row with a ScreenListener such as the Transcript
 //    (frontend/transcript.hpp), which turns it into the lines plain mode
-//    writes.
+//    writes. A TranscriptFile (frontend/transcript_file.hpp) appends those
+//    lines to a file in any front end; ScreenFanOut follows with several.
 //
 // It then calls runGame. The end of the game reaches it as runGame's result,
 // never as an exception, so it can restore what it took over (terminal modes,

@@ -23,6 +23,9 @@ public:
     void rowChanged() override { emitIfNotEmpty(); }
     // At the end of the program: the row in progress, if it holds anything.
     void finish() { emitIfNotEmpty(); }
+    // The row in progress, not yet handed on: each character at its column,
+    // blanks between, trailing blanks kept.
+    std::string_view pending() const { return row_; }
 
 private:
     void emit();

@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "console/file_layer.hpp"
+#include "frontend/transcript_file.hpp"
 
 namespace vantaris {
 
 // Plays the game with keys read from `in` and a transcript written to `out`,
-// the saved game in `files`. Returns the process exit status: 0 for every
-// ending of the game.
-int runPlain(std::FILE* in, std::FILE* out, FileLayer& files);
+// the saved game in `files`, and the same transcript appended to `log` if
+// there is one. When `in` and `out` are terminals, the terminal shows the
+// transcript as it is written and typed (plain/tty_line.hpp). Returns the
+// process exit status: 0 for every ending of the game.
+int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* log = nullptr);
 
 }  // namespace vantaris

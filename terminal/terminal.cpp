@@ -209,25 +209,32 @@ bool canPlaceCursor() {
 
 }  // namespace
 
-int runTerminal(FileLayer& files) {
+int runTerminal(FileLayer& files, TranscriptFile* log) {
     {
         // Watching the signals before ncurses starts keeps it from putting its own handlers on them.
         SignalWatch signals;
         CursesKeys keys(signals);
-        Console console(keys);
+        FlushedBeforeWait waits(keys, log);
+        Console console(waits);
         keys.show(console.screen());
+        if (log) console.screen().setListener(&log->listener());
+        // ncurses puts its own handler on SIGTSTP; plain mode must not inherit it.
+        struct sigaction stopBefore {};
+        sigaction(SIGTSTP, nullptr, &stopBefore);
         if (SCREEN* terminal = newterm(nullptr, stdout, stdin)) {
             if (canPlaceCursor()) {
                 const CursesSession session(terminal, console.screen());
                 const Ending how = runGame(console, files);
+                if (log) log->finish();
                 return exitStatus(how, keys.stopSignal());
             }
             endwin();
             delscreen(terminal);
+            sigaction(SIGTSTP, &stopBefore, nullptr);
         }
     }
     // An unknown terminal, or one that cannot place its cursor, gets the transcript.
-    return runPlain(stdin, stdout, files);
+    return runPlain(stdin, stdout, files, log);
 }
 
 }  // namespace vantaris

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "console/file_layer.hpp"
+#include "frontend/transcript_file.hpp"
 
 namespace vantaris {
 
 // Plays the game on the terminal of standard input and output, drawn with
 // ncurses, with the saved game in `files`; falls back to plain mode when the
-// terminal cannot place its cursor.
+// terminal cannot place its cursor. With a `log`, the lines plain mode would
+// write are appended to it as the game is played.
 // Returns the process exit status: 0 for every ending of the game, 128 plus
 // the signal's number when SIGINT, SIGTERM or SIGHUP stopped it.
-int runTerminal(FileLayer& files);
+int runTerminal(FileLayer& files, TranscriptFile* log = nullptr);
 
 }  // namespace vantaris

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vantaris {
+
+// How the game is to be played, from the command line.
+struct Options {
+    bool plain = false;                     // plain mode even on a terminal
+    std::optional<std::string> transcript;  // the file to append the transcript to
+};
+
+// What the command line asks for: either a game with these options, or an
+// answer (help, the version, a usage error) and the exit status to leave with.
+struct CommandLine {
+    std::optional<Options> play;
+    int status = 0;
+    std::string out;  // for standard output
+    std::string err;  // for standard error
+};
+
+// The exit status for a command line the program cannot follow.
+inline constexpr int kUsageStatus = 2;
+
+// Reads the arguments after the program's name, GNU style: long options may
+// be shortened to any unambiguous beginning, a long option's value follows
+// as the next argument or after '=', and "--" ends the options.
+CommandLine parseCommandLine(std::span<const std::string_view> args);
+
+}  // namespace vantaris

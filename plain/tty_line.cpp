@@ -1,0 +1,168 @@
+#include "plain/tty_line.hpp"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+
+namespace vantaris {
+
+std::string LineDisplay::show(std::string_view text, std::size_t cursor) {
+    std::string bytes = update(text);
+    moveTo(cursor, bytes);
+    return bytes;
+}
+
+std::string LineDisplay::end(std::string_view text) {
+    std::string bytes = update(text);
+    bytes += '\n';
+    shown_.clear();
+    cursor_ = 0;
+    return bytes;
+}
+
+// Writes again the cells from the first that differs to the last that does,
+// and leaves the cursor after them.
+std::string LineDisplay::update(std::string_view text) {
+    const auto cell = [](std::string_view line, std::size_t column) {
+        return column < line.size() ? line[column] : ' ';
+    };
+    const std::size_t width = std::max(shown_.size(), text.size());
+    std::size_t first = 0;
+    while (first < width && cell(text, first) == cell(shown_, first)) ++first;
+    std::size_t last = width;
+    while (last > first && cell(text, last - 1) == cell(shown_, last - 1)) --last;
+    std::string bytes;
+    shown_ = text;
+    if (first < last) {
+        moveTo(first, bytes);
+        for (std::size_t column = first; column < last; ++column) bytes += cell(text, column);
+        cursor_ = last;
+    }
+    return bytes;
+}
+
+// Steps back with BS, or forward by writing again what the cells hold.
+void LineDisplay::moveTo(std::size_t column, std::string& bytes) {
+    if (column < cursor_) bytes.append(cursor_ - column, '\b');
+    for (std::size_t at = cursor_; at < column; ++at) bytes += at < shown_.size() ? shown_[at] : ' ';
+    cursor_ = column;
+}
+
+namespace {
+
+// The signals whose default action ends the process: the terminal gets its
+// modes back first.
+constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::size_t kWatched = kEndingSignals.size() + 1;  // and SIGTSTP, last
+
+int terminalFd = -1;
+termios usualModes{};
+termios gameModes{};
+std::array<struct sigaction, kWatched> previousActions{};
+std::array<bool, kWatched> watched{};
+// Set when the process goes on after a stop: the terminal's line holds
+// whatever the shell wrote meanwhile.
+volatile std::sig_atomic_t continued = 0;
+
+int signalAt(std::size_t i) { return i < kEndingSignals.size() ? kEndingSignals[i] : SIGTSTP; }
+
+void passOn(int signo, siginfo_t* info, void* context);
+
+void watch(std::size_t i) {
+    struct sigaction action {};
+    action.sa_sigaction = passOn;
+    // A read the signal interrupts goes on after it, as it would have with the
+    // default action (a stop, then a continue) or as the handler before asked.
+    const struct sigaction& previous = previousActions[i];
+    const bool restart = previous.sa_handler == SIG_DFL || (previous.sa_flags & SA_RESTART) != 0;
+    action.sa_flags = SA_SIGINFO | (restart ? SA_RESTART : 0);
+    sigemptyset(&action.sa_mask);
+    sigaction(signalAt(i), &action, nullptr);
+}
+
+// Gives the terminal its modes back before the signal's default action, or
+// hands the signal to the handler that was there before.
+void passOn(int signo, siginfo_t* info, void* context) {
+    std::size_t i = 0;
+    while (i < kWatched && signalAt(i) != signo) ++i;
+    if (i == kWatched) return;
+    const struct sigaction& previous = previousActions[i];
+    if ((previous.sa_flags & SA_SIGINFO) != 0) {
+        previous.sa_sigaction(signo, info, context);
+        return;
+    }
+    if (previous.sa_handler != SIG_DFL) {
+        previous.sa_handler(signo);
+        return;
+    }
+    tcsetattr(terminalFd, TCSANOW, &usualModes);
+    signal(signo, SIG_DFL);
+    sigset_t just;
+    sigemptyset(&just);
+    sigaddset(&just, signo);
+    // Ends the process here, or stops it until it is continued.
+    sigprocmask(SIG_UNBLOCK, &just, nullptr);
+    raise(signo);
+    sigprocmask(SIG_BLOCK, &just, nullptr);
+    watch(i);
+    tcsetattr(terminalFd, TCSANOW, &gameModes);
+    continued = 1;
+}
+
+}  // namespace
+
+TtyLine::TtyLine(std::FILE* in, std::FILE* out) : out_(out) {
+    const int fd = fileno(in);
+    if (!isatty(fd) || !isatty(fileno(out)) || tcgetattr(fd, &usualModes) != 0) return;
+    gameModes = usualModes;
+    gameModes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    gameModes.c_cc[VMIN] = 1;
+    gameModes.c_cc[VTIME] = 0;
+    terminalFd = fd;
+    for (std::size_t i = 0; i < kWatched; ++i) {
+        sigaction(signalAt(i), nullptr, &previousActions[i]);
+        // A signal ignored from the start (nohup) stays ignored.
+        watched[i] = previousActions[i].sa_handler != SIG_IGN;
+        if (watched[i]) watch(i);
+    }
+    if (tcsetattr(fd, TCSADRAIN, &gameModes) != 0) return;
+    active_ = true;
+    if (usualModes.c_cc[VEOF] != _POSIX_VDISABLE) endOfFile_ = usualModes.c_cc[VEOF];
+}
+
+TtyLine::~TtyLine() {
+    if (terminalFd < 0) return;
+    std::fflush(out_);
+    // The handlers first: a stop after the modes came back would set the game's again.
+    for (std::size_t i = 0; i < kWatched; ++i) {
+        if (watched[i]) sigaction(signalAt(i), &previousActions[i], nullptr);
+    }
+    if (active_) tcsetattr(terminalFd, TCSADRAIN, &usualModes);
+    terminalFd = -1;
+}
+
+void TtyLine::showPending() {
+    if (!active_ || transcript_ == nullptr || screen_ == nullptr) return;
+    if (continued != 0) {
+        continued = 0;
+        write("\r");
+        line_.forget();
+    }
+    write(line_.show(transcript_->pending(), static_cast<std::size_t>(screen_->cursorColumn() - 1)));
+}
+
+void TtyLine::writeLine(std::string_view line) {
+    if (active_) {
+        write(line_.end(line));
+        return;
+    }
+    std::fwrite(line.data(), 1, line.size(), out_);
+    std::fputc('\n', out_);
+}
+
+void TtyLine::write(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), out_); }
+
+}  // namespace vantaris

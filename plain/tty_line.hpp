@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "console/screen.hpp"
+#include "frontend/transcript.hpp"
+
+namespace vantaris {
+
+// One line of a terminal that can only write characters, step back one cell
+// (BS) and start a new line (LF): which bytes turn what it shows into the
+// game's row in progress. Knows what the line shows and where its cursor is;
+// a blank cell and a cell never written look alike.
+class LineDisplay {
+public:
+    // The bytes that make the line read `text` with the cursor at `cursor`
+    // (from 0). Only the cells that differ are written again.
+    std::string show(std::string_view text, std::size_t cursor);
+    // The bytes that make the line read `text` and start the next one.
+    std::string end(std::string_view text);
+    // The line is to be taken as blank, the cursor at its start.
+    void forget() {
+        shown_.clear();
+        cursor_ = 0;
+    }
+
+private:
+    std::string update(std::string_view text);
+    void moveTo(std::size_t column, std::string& bytes);
+
+    std::string shown_;
+    std::size_t cursor_ = 0;
+};
+
+// Plain mode's output when standard input and output are terminals: the
+// terminal no longer echoes, and hands over each key as it is typed; before
+// each wait the row in progress (a prompt, a question, what has been typed so
+// far) is shown as it stands, so the screen reads as the transcript a pipe
+// gets. The terminal's modes come back when this ends, and before the
+// process dies of a signal or is stopped by one.
+// Anywhere else it writes each transcript line as it comes and changes
+// nothing.
+class TtyLine {
+public:
+    TtyLine(std::FILE* in, std::FILE* out);
+    ~TtyLine();
+    TtyLine(const TtyLine&) = delete;
+    TtyLine& operator=(const TtyLine&) = delete;
+
+    // The transcript and the screen whose row in progress is shown.
+    void follow(const Transcript& transcript, const Screen& screen) {
+        transcript_ = &transcript;
+        screen_ = &screen;
+    }
+    // Before a wait for a key: the row in progress, with the cursor where the
+    // game has it.
+    void showPending();
+    // A line the transcript has finished.
+    void writeLine(std::string_view line);
+    // Whether a byte read is the terminal's end-of-file key (Ctrl-D): it
+    // ends the input, as it does when the terminal reads whole lines.
+    bool endsInput(int byte) const { return active_ && byte == endOfFile_; }
+
+private:
+    void write(const std::string& bytes);
+
+    std::FILE* out_;
+    bool active_ = false;
+    int endOfFile_ = -1;
+    LineDisplay line_;
+    const Transcript* transcript_ = nullptr;
+    const Screen* screen_ = nullptr;
+};
+
+}  // namespace vantaris

@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# Plain mode on a real terminal, and the transcript file of a game drawn on
+# one, against the transcript a pipe gets for the same keys. Detached tmux
+# sessions of 80x25 on a private server.
+#   transcripts.sh GAME
+# - Plain mode on a terminal (TERM=dumb, and --plain): before each line is
+#   typed, the pane and its history read exactly as the piped transcript of
+#   the keys so far, prompt included, with the cursor after the prompt;
+#   typed characters appear once, Backspace takes one back; stop signals
+#   leave the terminal's modes as they were.
+# - --transcript FILE with the drawn screen: at every wait the file holds the
+#   piped transcript's finished lines, appended to what it held before.
+set -euo pipefail
+game=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v tmux >/dev/null; then
+  echo "tmux is not installed; this test needs it (Debian package tmux)" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+tmux_cmd=(tmux -S "$work/socket" -f "$work/tmux.conf")
+cleanup() {
+  local waiter
+  for waiter in "$work"/*/waiter.pid; do
+    [ -f "$waiter" ] && kill "$(cat "$waiter")" 2>/dev/null
+  done
+  "${tmux_cmd[@]}" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cat >"$work/tmux.conf" <<'CONF'
+set -g status off
+set -g default-terminal screen
+set -g history-limit 5000
+CONF
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits up to five seconds for a condition, trying it every 20 ms.
+eventually() {
+  local tries
+  for ((tries = 0; tries < 250; tries++)); do
+    "$@" && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+# start SESSION COMMAND...: runs the command in a fresh pane, in an empty directory.
+start() {
+  local session=$1
+  shift
+  mkdir "$work/$session"
+  printf '#!/bin/sh\nexec %s\n' "$*" >"$work/$session.sh"
+  chmod +x "$work/$session.sh"
+  "${tmux_cmd[@]}" new-session -d -x 80 -y 25 -s "$session" "$here/in_pane.sh" "$work/$session.sh" "$work/$session"
+}
+
+# The pane with its history, blank rows at the end left out.
+pane() {
+  "${tmux_cmd[@]}" capture-pane -p -S - -t "$1" |
+    awk '{ row[NR] = $0 } END { n = NR; while (n > 0 && row[n] == "") n--; for (i = 1; i <= n; i++) print row[i] }'
+}
+cursor() { "${tmux_cmd[@]}" display-message -p -t "$1" '#{cursor_x},#{cursor_y}'; }
+last_row() { pane "$1" | tail -n 1; }
+
+# The transcript a pipe gets for BYTES, in an empty directory of its own.
+piped() {
+  local dir
+  dir=$(mktemp -d "$work/piped.XXXXXX")
+  printf '%b' "$1" | (cd "$dir" && "$game")
+}
+
+# The game has ended with STATUS and given the terminal back in its modes.
+expect_end() {
+  local session=$1 status=$2
+  eventually test -s "$work/$session/status" || fail "$session: the game did not end"
+  [ "$(cat "$work/$session/status")" = "$status" ] ||
+    fail "$session: exit status $(cat "$work/$session/status"), expected $status"
+  cmp -s "$work/$session/modes.before" "$work/$session/modes.after" ||
+    fail "$session: the terminal's modes were not restored"
+}
+
+# One game's keys, a step to each wait checked: as tmux sends them, and the
+# bytes a pipe gets for them. Backspace is DEL, Enter a line end.
+tmux_steps=("E Enter" "I X BSpace Enter" "LOAD Enter" "Enter" "QUIT Enter" "N Enter" "QUIT Enter" "Y Enter")
+byte_steps=('E\n' 'IX\177\n' 'LOAD\n' '\n' 'QUIT\n' 'N\n' 'QUIT\n' 'Y\n')
+
+# The pane reads as EXPECTED, the cursor just after its last row.
+pane_is() {
+  local session=$1 expected=$2
+  [ "$(pane "$session")" = "$expected" ] || return 1
+  local rows
+  rows=$(printf '%s\n' "$expected" | wc -l)
+  local last=${expected##*$'\n'}
+  # the pane's rows scroll once the transcript is taller than the pane
+  ((rows > 25)) && rows=25
+  [ "$(cursor "$session")" = "$((${#last} + 1)),$((rows - 1))" ]
+}
+
+expect_pane() {
+  local session=$1 expected=$2 what=$3
+  if ! eventually pane_is "$session" "$expected"; then
+    diff -u <(printf '%s\n' "$expected") <(pane "$session") >&2 || true
+    echo "cursor at $(cursor "$session") (from 0)" >&2
+    fail "$session: $what"
+  fi
+}
+
+plain_on_terminal() {
+  local session=$1
+  shift
+  start "$session" "$@"
+  local typed='' i
+  for i in "${!tmux_steps[@]}"; do
+    expect_pane "$session" "$(piped "$typed")" "before step $((i + 1)) the pane is not the piped transcript"
+    # shellcheck disable=SC2086  # one word a key
+    "${tmux_cmd[@]}" send-keys -t "$session" ${tmux_steps[$i]}
+    typed+=${byte_steps[$i]}
+  done
+  expect_end "$session" 0
+  [ "$(pane "$session")" = "$(piped "$typed")" ] || fail "$session: the pane at the end is not the piped transcript"
+}
+
+plain_on_terminal dumb "env TERM=dumb '$game'"
+plain_on_terminal plain "'$game' --plain"
+
+# While a line is typed: each character once, Backspace takes one back.
+start typing "env TERM=dumb '$game'"
+expect_pane typing "$(piped '')" "no prompt before the first key"
+"${tmux_cmd[@]}" send-keys -t typing GE
+eventually test "$(last_row typing)" = "YOUR ACTION? GE" || fail "typing: row reads '$(last_row typing)'"
+"${tmux_cmd[@]}" send-keys -t typing BSpace
+eventually test "$(last_row typing)" = "YOUR ACTION? G" || fail "typing: Backspace left '$(last_row typing)'"
+eventually test "$(cursor typing)" = "14,6" || fail "typing: cursor at $(cursor typing) after Backspace"
+# Ctrl-C, SIGTERM and SIGHUP end it and leave the terminal's modes as they were.
+"${tmux_cmd[@]}" send-keys -t typing C-c
+expect_end typing 130
+for signal in TERM:143 HUP:129; do
+  session=${signal%:*}
+  start "$session" "env TERM=dumb '$game'"
+  expect_pane "$session" "$(piped '')" "no prompt before the first key"
+  kill "-${signal%:*}" -- "-$("${tmux_cmd[@]}" display-message -p -t "$session" '#{pane_pid}')"
+  expect_end "$session" "${signal#*:}"
+done
+
+# The transcript file of a game drawn on the terminal.
+log=$work/game.log
+echo "AN EARLIER GAME" >"$log"
+file_is() { [ "$(cat "$log")" = "$1" ]; }
+expect_file() {
+  if ! eventually file_is "$1"; then
+    diff -u <(printf '%s\n' "$1") "$log" >&2 || true
+    fail "logged: $2"
+  fi
+}
+start logged "'$game' --transcript '$log'"
+typed=''
+for i in "${!tmux_steps[@]}"; do
+  # everything but the row in progress, which is not finished yet
+  expect_file "$(printf 'AN EARLIER GAME\n%s\n' "$(piped "$typed")" | sed '$d')" \
+    "before step $((i + 1)) the file is not the piped transcript"
+  # shellcheck disable=SC2086
+  "${tmux_cmd[@]}" send-keys -t logged ${tmux_steps[$i]}
+  typed+=${byte_steps[$i]}
+done
+expect_end logged 0
+expect_file "$(printf 'AN EARLIER GAME\n%s' "$(piped "$typed")")" "at the end the file is not the piped transcript"
+
+# Stopped by Ctrl-C while a command is typed: the file ends with that row.
+rm "$log"
+start stopped "'$game' --transcript='$log'"
+expect_file "$(piped '' | sed '$d')" "no transcript at the first wait"
+"${tmux_cmd[@]}" send-keys -t stopped GE
+# Ctrl-C only once the game has taken the keys typed before it
+drawn_row() { [ "$("${tmux_cmd[@]}" capture-pane -p -t "$1" | sed -n "$2p")" = "$3" ]; }
+eventually drawn_row stopped 24 "YOUR ACTION? GE" || fail "stopped: the typed keys are not on the screen"
+"${tmux_cmd[@]}" send-keys -t stopped C-c
+expect_end stopped 130
+expect_file "$(piped 'GE')" "after Ctrl-C the file is not the piped transcript"
+
+echo "plain mode on a terminal and the transcript file as expected"

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/options.hpp"
+
+namespace vantaris {
+namespace {
+
+std::string tryHelp(std::string_view problem) {
+    std::string line = "vantaris: ";
+    line.append(problem);
+    line.append("; try 'vantaris --help'\n");
+    return line;
+}
+
+std::string commandOf(const std::vector<std::string_view>& args) {
+    std::string command = "vantaris";
+    for (std::string_view arg : args) command.append(" ").append(arg);
+    return command;
+}
+
+constexpr std::string_view kUsageLine = "Usage: vantaris [OPTION]...\n";
+const std::string kVersion = "vantaris " VANTARIS_PROJECT_VERSION "\n";
+
+struct Case {
+    std::vector<std::string_view> args;
+    int status;
+    std::string out;  // for help, the first line
+    std::string err;
+};
+
+CommandLine parse(const std::vector<std::string_view>& args) { return parseCommandLine(args); }
+
+TEST(CommandLine, AnswersWithoutPlaying) {
+    const std::vector<Case> cases{
+        {{"--help"}, 0, std::string(kUsageLine), ""},
+        {{"-h"}, 0, std::string(kUsageLine), ""},
+        {{"--he"}, 0, std::string(kUsageLine), ""},
+        {{"--plain", "--help", "--bogus"}, 0, std::string(kUsageLine), ""},
+        {{"--version"}, 0, kVersion, ""},
+        {{"--v"}, 0, kVersion, ""},
+        {{"--bogus"}, 2, "", tryHelp("unknown option '--bogus'")},
+        {{"--bogus", "--help"}, 2, "", tryHelp("unknown option '--bogus'")},
+        {{"--plainly"}, 2, "", tryHelp("unknown option '--plainly'")},
+        {{"-x"}, 2, "", tryHelp("unknown option '-x'")},
+        {{"-hx"}, 2, "", tryHelp("unknown option '-hx'")},
+        {{"look"}, 2, "", tryHelp("unexpected argument 'look'")},
+        {{"-"}, 2, "", tryHelp("unexpected argument '-'")},
+        {{"--", "--plain"}, 2, "", tryHelp("unexpected argument '--plain'")},
+        {{"--transcript"}, 2, "", tryHelp("option '--transcript' needs a file name")},
+        {{"--transcript="}, 2, "", tryHelp("option '--transcript' needs a file name")},
+        {{"--plain=yes"}, 2, "", tryHelp("option '--plain' takes no value")},
+        {{"--version=2"}, 2, "", tryHelp("option '--version' takes no value")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(commandOf(c.args));
+        const CommandLine line = parse(c.args);
+        EXPECT_FALSE(line.play.has_value());
+        EXPECT_EQ(line.status, c.status);
+        if (c.out.empty()) {
+            EXPECT_EQ(line.out, "");
+        } else {
+            EXPECT_EQ(line.out.substr(0, c.out.size()), c.out);
+        }
+        EXPECT_EQ(line.err, c.err);
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryOptionAndStaysWithinEightyColumns) {
+    const std::string help = parse({"--help"}).out;
+    for (std::string_view option : {"-h, --help", "--version", "--plain", "--transcript FILE", "VANTADAT", "Exit status"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+    std::size_t start = 0;
+    for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
+        EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
+    }
+    EXPECT_EQ(start, help.size()) << "the help ends with a line end";
+}
+
+struct PlayCase {
+    std::vector<std::string_view> args;
+    bool plain;
+    std::optional<std::string> transcript;
+};
+
+TEST(CommandLine, PlaysWithTheOptionsGiven) {
+    const std::vector<PlayCase> cases{
+        {{}, false, std::nullopt},
+        {{"--"}, false, std::nullopt},
+        {{"--plain"}, true, std::nullopt},
+        {{"--p"}, true, std::nullopt},
+        {{"--transcript", "game.log"}, false, "game.log"},
+        {{"--transcript=game.log"}, false, "game.log"},
+        {{"--tr", "--plain"}, false, "--plain"},  // a value may look like an option
+        {{"--transcript", "a", "--plain", "--transcript=b", "--"}, true, "b"},
+    };
+    for (const PlayCase& c : cases) {
+        SCOPED_TRACE(commandOf(c.args));
+        const CommandLine line = parse(c.args);
+        ASSERT_TRUE(line.play.has_value());
+        EXPECT_EQ(line.play->plain, c.plain);
+        EXPECT_EQ(line.play->transcript, c.transcript);
+        EXPECT_EQ(line.status, 0);
+        EXPECT_EQ(line.out, "");
+        EXPECT_EQ(line.err, "");
+    }
+}
+
+}  // namespace
+}  // namespace vantaris
