@@ -3,25 +3,31 @@
 #include "frontend/byte_keys.hpp"
 #include "frontend/front_end.hpp"
 #include "frontend/transcript.hpp"
+#include "plain/stream_io.hpp"
 
 namespace vantaris {
 
 int runPlain(std::FILE* in, std::FILE* out, FileLayer& files) {
-    ByteKeySource keys([in, out] {
-        // Whatever the game has said so far is shown before it waits.
-        std::fflush(out);
-        const int byte = std::getc(in);
-        return byte == EOF ? -1 : byte;
+    ByteInput input(fileno(in));
+    ByteOutput output(fileno(out));
+    ByteKeySource keys([&input, &output] {
+        // Whatever the game has said so far is shown before it waits; a
+        // transcript that cannot be written ends the game.
+        if (!output.flush()) throw ProgramEnd{Ending::Interrupted};
+        return input.readByte();
     });
     Console console(keys);
-    Transcript transcript([out](std::string_view line) {
-        std::fwrite(line.data(), 1, line.size(), out);
-        std::fputc('\n', out);
+    Transcript transcript([&output](std::string_view line) {
+        output.write(line);
+        output.write("\n");
     });
     console.screen().setListener(&transcript);
     runGame(console, files);
     transcript.finish();
-    std::fflush(out);
+    if (!output.flush()) {
+        reportOutputError(output.error());
+        return kOutputErrorStatus;
+    }
     return 0;
 }
 
