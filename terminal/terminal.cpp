@@ -106,8 +106,12 @@ public:
         return 0;
     }
 
-    // Stops the process as SIGTSTP's default action does, until SIGCONT.
+    // Stops the process as SIGTSTP's default action does, until SIGCONT;
+    // not at all when SIGCONT has come already, held back.
     void stopProcess() const {
+        sigset_t pending;
+        sigpending(&pending);
+        if (sigismember(&pending, SIGCONT) == 1) return;
         struct sigaction byDefault {}, ours{};
         byDefault.sa_handler = SIG_DFL;
         sigemptyset(&byDefault.sa_mask);
