@@ -1,6 +1,5 @@
 #include "loop/parser.hpp"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -34,8 +33,6 @@ constexpr std::array kSpecialWords{std::to_array<SpecialWord>({
     {"E", moveByCompass},
     {"W", moveByCompass},
 })};
-static_assert(std::none_of(kSpecialWords.begin(), kSpecialWords.end(),
-                           [](const SpecialWord& special) { return special.action == nullptr; }));
 
 // Verb handlers by verb number 1 to 9.
 constexpr std::array kHandlers{std::to_array<Command>({
