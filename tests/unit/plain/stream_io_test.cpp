@@ -35,7 +35,9 @@ std::string readAll(int descriptor) {
     std::string bytes;
     char buffer[4096];
     ssize_t count;
-    while ((count = ::read(descriptor, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(count));
+    while ((count = ::read(descriptor, buffer, sizeof buffer)) > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
     return bytes;
 }
 
