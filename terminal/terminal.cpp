@@ -177,6 +177,8 @@ public:
         for (;;) {
             const auto code = readCode();
             if (!code) return std::nullopt;
+            // ncurses reports the resize that followSize() told it of; it has been drawn.
+            if (*code == KEY_RESIZE) continue;
             // While the notice stands the player cannot see what they type.
             if (tooSmall_) continue;
             return keyFromCurses(*code);
