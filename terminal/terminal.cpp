@@ -148,12 +148,12 @@ Probe probeInput(int& byte) {
     const int flags = fcntl(STDIN_FILENO, F_GETFL);
     if (flags < 0) return Probe::HungUp;
     fcntl(STDIN_FILENO, F_SETFL, flags | O_NONBLOCK);
-    unsigned char read_byte = 0;
-    const ssize_t count = read(STDIN_FILENO, &read_byte, 1);
+    unsigned char got = 0;
+    const ssize_t count = read(STDIN_FILENO, &got, 1);
     const int error = errno;
     fcntl(STDIN_FILENO, F_SETFL, flags);
     if (count == 1) {
-        byte = read_byte;
+        byte = got;
         return Probe::Byte;
     }
     if (count == 0 || error == EIO) return Probe::HungUp;
