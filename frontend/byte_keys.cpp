@@ -4,6 +4,9 @@ namespace vantaris {
 
 namespace {
 constexpr int kEndOfInput = -1;
+constexpr int kFirstParameterByte = 0x20;
+constexpr int kFirstFinalByte = 0x40;
+constexpr int kLastFinalByte = 0x7E;
 }
 
 int ByteKeySource::readByte() {
@@ -21,9 +24,21 @@ std::optional<int> ByteKeySource::decodeEscape() {
         pushedBack_ = next;
         return keys::kEscape;
     }
-    const int final = readByte();
-    if (final == kEndOfInput) return std::nullopt;
-    return final == 'D' ? keys::kLeftArrow : keys::kOther;
+    if (next == 'O') {
+        const int final = readByte();
+        if (final == kEndOfInput) return std::nullopt;
+        return final == 'D' ? keys::kLeftArrow : keys::kOther;
+    }
+    // A control sequence: parameter and intermediate bytes, then a final byte.
+    for (;;) {
+        const int byte = readByte();
+        if (byte == kEndOfInput) return std::nullopt;
+        if (byte >= kFirstParameterByte && byte < kFirstFinalByte) continue;
+        if (byte >= kFirstFinalByte && byte <= kLastFinalByte) return byte == 'D' ? keys::kLeftArrow : keys::kOther;
+        // Not part of a sequence: it ends the sequence and counts as itself.
+        pushedBack_ = byte;
+        return keys::kOther;
+    }
 }
 
 std::optional<int> ByteKeySource::nextKey() {

@@ -8,9 +8,11 @@
 namespace vantaris {
 
 // Decodes a stream of bytes (a pipe, a file) into keys: printable characters,
-// 8 and 127 as Backspace, CR or LF as Enter (CR LF once), ESC alone as Esc,
-// and ESC '[' or ESC 'O' with one final byte as a cursor key, of which only
-// 'D', the left arrow, means anything to the editor.
+// 8 and 127 as Backspace, CR or LF as Enter (CR LF once), ESC alone as Esc.
+// ESC 'O' with one final byte, and ESC '[' with any parameter and
+// intermediate bytes (0x20-0x3F) up to a final byte (0x40-0x7E), are one key
+// each: the left arrow for the final byte 'D', otherwise kOther. A byte that
+// fits no sequence cuts it short (kOther) and is then decoded on its own.
 class ByteKeySource : public KeySource {
 public:
     // Returns the next byte, or -1 at the end of the input.

@@ -3,18 +3,22 @@
 #include "frontend/byte_keys.hpp"
 #include "frontend/front_end.hpp"
 #include "frontend/transcript.hpp"
+#include "plain/stream_io.hpp"
 #include "plain/tty_line.hpp"
 
 namespace vantaris {
 
 int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* log) {
-    TtyLine terminal(in, out);
-    ByteKeySource keys([in, out, &terminal] {
-        // Whatever the game has said so far is shown before it waits.
+    ByteInput input(fileno(in));
+    ByteOutput output(fileno(out));
+    TtyLine terminal(fileno(in), fileno(out), [&output](std::string_view bytes) { output.write(bytes); });
+    ByteKeySource keys([&input, &output, &terminal] {
+        // Whatever the game has said so far is shown before it waits; a
+        // transcript that cannot be written ends the game.
         terminal.showPending();
-        std::fflush(out);
-        const int byte = std::getc(in);
-        return byte == EOF || terminal.endsInput(byte) ? -1 : byte;
+        if (!output.flush()) throw ProgramEnd{Ending::Interrupted};
+        const int byte = input.readByte();
+        return byte < 0 || terminal.endsInput(byte) ? -1 : byte;
     });
     FlushedBeforeWait waits(keys, log);
     Console console(waits);
@@ -25,7 +29,10 @@ int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* lo
     runGame(console, files);
     transcript.finish();
     if (log) log->finish();
-    std::fflush(out);
+    if (!output.flush()) {
+        reportOutputError(output.error());
+        return kOutputErrorStatus;
+    }
     return 0;
 }
 

@@ -11,7 +11,8 @@ namespace vantaris {
 // the saved game in `files`, and the same transcript appended to `log` if
 // there is one. When `in` and `out` are terminals, the terminal shows the
 // transcript as it is written and typed (plain/tty_line.hpp). Returns the
-// process exit status: 0 for every ending of the game.
+// process exit status: 0 for every ending of the game, 74 when the
+// transcript could not be written (and why is said on standard error).
 int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* log = nullptr);
 
 }  // namespace vantaris

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <utility>
 
 namespace vantaris {
 
@@ -114,9 +115,9 @@ void passOn(int signo, siginfo_t* info, void* context) {
 
 }  // namespace
 
-TtyLine::TtyLine(std::FILE* in, std::FILE* out) : out_(out) {
-    const int fd = fileno(in);
-    if (!isatty(fd) || !isatty(fileno(out)) || tcgetattr(fd, &usualModes) != 0) return;
+TtyLine::TtyLine(int in, int out, Writer write) : write_(std::move(write)) {
+    const int fd = in;
+    if (!isatty(fd) || !isatty(out) || tcgetattr(fd, &usualModes) != 0) return;
     gameModes = usualModes;
     gameModes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     gameModes.c_cc[VMIN] = 1;
@@ -134,8 +135,8 @@ TtyLine::TtyLine(std::FILE* in, std::FILE* out) : out_(out) {
 }
 
 TtyLine::~TtyLine() {
+    // Plain mode has written out everything by now.
     if (terminalFd < 0) return;
-    std::fflush(out_);
     // The handlers first: a stop after the modes came back would set the game's again.
     for (std::size_t i = 0; i < kWatched; ++i) {
         if (watched[i]) sigaction(signalAt(i), &previousActions[i], nullptr);
@@ -148,21 +149,19 @@ void TtyLine::showPending() {
     if (!active_ || transcript_ == nullptr || screen_ == nullptr) return;
     if (continued != 0) {
         continued = 0;
-        write("\r");
+        write_("\r");
         line_.forget();
     }
-    write(line_.show(transcript_->pending(), static_cast<std::size_t>(screen_->cursorColumn() - 1)));
+    write_(line_.show(transcript_->pending(), static_cast<std::size_t>(screen_->cursorColumn() - 1)));
 }
 
 void TtyLine::writeLine(std::string_view line) {
     if (active_) {
-        write(line_.end(line));
+        write_(line_.end(line));
         return;
     }
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fputc('\n', out_);
+    write_(line);
+    write_("\n");
 }
-
-void TtyLine::write(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), out_); }
 
 }  // namespace vantaris

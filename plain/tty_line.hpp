@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,7 +45,10 @@ private:
 // nothing.
 class TtyLine {
 public:
-    TtyLine(std::FILE* in, std::FILE* out);
+    // Where the bytes for the terminal go: plain mode's output.
+    using Writer = std::function<void(std::string_view)>;
+    // `in` and `out` are the descriptors of standard input and output.
+    TtyLine(int in, int out, Writer write);
     ~TtyLine();
     TtyLine(const TtyLine&) = delete;
     TtyLine& operator=(const TtyLine&) = delete;
@@ -65,9 +68,7 @@ public:
     bool endsInput(int byte) const { return active_ && byte == endOfFile_; }
 
 private:
-    void write(const std::string& bytes);
-
-    std::FILE* out_;
+    Writer write_;
     bool active_ = false;
     int endOfFile_ = -1;
     LineDisplay line_;

@@ -1,6 +1,8 @@
 #include "terminal/terminal.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,49 +18,75 @@
 
 #define NCURSES_NOMACROS
 #include <curses.h>
+#include <term.h>
 
 namespace vantaris {
 
 namespace {
 
 constexpr int kEscapeDelayMilliseconds = 25;
-constexpr std::array kStopSignals{SIGINT, SIGTERM, SIGHUP};
 
 volatile std::sig_atomic_t stopSignal = 0;
+volatile std::sig_atomic_t suspendAsked = 0;  // SIGTSTP came, and no SIGCONT since
+volatile std::sig_atomic_t resumed = 0;       // SIGCONT came
+volatile std::sig_atomic_t resized = 0;       // SIGWINCH came
 
 void noteStopSignal(int signo) { stopSignal = signo; }
+void noteSuspend(int) { suspendAsked = 1; }
+void noteResume(int) {
+    suspendAsked = 0;
+    resumed = 1;
+}
+void noteResize(int) { resized = 1; }
 
-// Turns the stop signals into a flag that the key source reads. They, and
-// the resize signal ncurses listens for, are held back except while the key
-// source waits for input, so none can arrive between a look at the flag and
-// the wait that follows it. A signal ignored from the start (nohup) stays
-// ignored.
+// Every signal the terminal front end cares about, in the order they are
+// set up: the stop signals, suspend and resume, and the resize signal.
+struct WatchedSignal {
+    int signo;
+    void (*handler)(int);
+    bool unlessIgnored;  // a signal ignored from the start (nohup) stays ignored
+};
+constexpr std::array<WatchedSignal, 7> kWatched{{
+    {SIGINT, noteStopSignal, true},
+    {SIGTERM, noteStopSignal, true},
+    {SIGHUP, noteStopSignal, true},
+    {SIGQUIT, noteStopSignal, true},
+    {SIGTSTP, noteSuspend, true},
+    {SIGCONT, noteResume, false},
+    {SIGWINCH, noteResize, false},
+}};
+
+// Turns the signals into flags that the key source reads. They are held back
+// except while the key source waits for input, so none can arrive between a
+// look at the flags and the wait that follows it, and none interrupts the
+// game or ncurses half way. Installed before ncurses starts, they keep it
+// from putting handlers of its own on any of them (it takes only signals
+// left at their default action).
 class SignalWatch {
 public:
     SignalWatch() {
-        for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
-            sigaction(kStopSignals[i], nullptr, &previous_[i]);
-            if (previous_[i].sa_handler == SIG_IGN) continue;
-            struct sigaction note {};
-            note.sa_handler = noteStopSignal;
-            sigemptyset(&note.sa_mask);
-            sigaction(kStopSignals[i], &note, nullptr);
-            watched_[i] = true;
-        }
         sigset_t held;
         sigemptyset(&held);
-        for (int signo : kStopSignals) sigaddset(&held, signo);
-        sigaddset(&held, SIGWINCH);
+        for (std::size_t i = 0; i < kWatched.size(); ++i) {
+            sigaction(kWatched[i].signo, nullptr, &previous_[i]);
+            if (kWatched[i].unlessIgnored && previous_[i].sa_handler == SIG_IGN) continue;
+            struct sigaction note {};
+            note.sa_handler = kWatched[i].handler;
+            sigemptyset(&note.sa_mask);
+            sigaction(kWatched[i].signo, &note, nullptr);
+            watched_[i] = true;
+            sigaddset(&held, kWatched[i].signo);
+        }
         sigprocmask(SIG_BLOCK, &held, &waitMask_);
     }
     SignalWatch(const SignalWatch&) = delete;
     SignalWatch& operator=(const SignalWatch&) = delete;
 
     ~SignalWatch() {
-        // A signal still held back lands in the flag, not in the default action.
+        // A signal still held back lands in a flag, not in the default action.
         sigprocmask(SIG_SETMASK, &waitMask_, nullptr);
-        for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
-            if (watched_[i]) sigaction(kStopSignals[i], &previous_[i], nullptr);
+        for (std::size_t i = 0; i < kWatched.size(); ++i) {
+            if (watched_[i]) sigaction(kWatched[i].signo, &previous_[i], nullptr);
         }
     }
 
@@ -70,17 +98,67 @@ public:
         if (stopSignal != 0) return stopSignal;
         sigset_t pending;
         sigpending(&pending);
-        for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
-            if (watched_[i] && sigismember(&pending, kStopSignals[i]) == 1) return kStopSignals[i];
+        for (std::size_t i = 0; i < kWatched.size(); ++i) {
+            if (watched_[i] && kWatched[i].handler == noteStopSignal && sigismember(&pending, kWatched[i].signo) == 1) {
+                return kWatched[i].signo;
+            }
         }
         return 0;
     }
 
+    // Stops the process as SIGTSTP's default action does, until SIGCONT;
+    // not at all when SIGCONT has come already, held back.
+    void stopProcess() const {
+        sigset_t pending;
+        sigpending(&pending);
+        if (sigismember(&pending, SIGCONT) == 1) return;
+        struct sigaction byDefault {}, ours{};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        sigaction(SIGTSTP, &byDefault, &ours);
+        sigset_t suspend;
+        sigemptyset(&suspend);
+        sigaddset(&suspend, SIGTSTP);
+        std::raise(SIGTSTP);
+        // Delivered here: the process stops, and goes on from here when continued.
+        sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
+        sigprocmask(SIG_BLOCK, &suspend, nullptr);
+        sigaction(SIGTSTP, &ours, nullptr);
+    }
+
 private:
-    std::array<struct sigaction, kStopSignals.size()> previous_{};
-    std::array<bool, kStopSignals.size()> watched_{};
+    std::array<struct sigaction, kWatched.size()> previous_{};
+    std::array<bool, kWatched.size()> watched_{};
     sigset_t waitMask_{};
 };
+
+// Takes a flag that a signal handler set.
+bool take(volatile std::sig_atomic_t& flag) {
+    if (flag == 0) return false;
+    flag = 0;
+    return true;
+}
+
+// What a look at standard input for ourselves finds.
+enum class Probe { Nothing, Byte, HungUp };
+
+// Reads one byte of standard input without waiting: a read of 0 or EIO is
+// a terminal that has hung up; nothing there is just that.
+Probe probeInput(int& byte) {
+    const int flags = fcntl(STDIN_FILENO, F_GETFL);
+    if (flags < 0) return Probe::HungUp;
+    fcntl(STDIN_FILENO, F_SETFL, flags | O_NONBLOCK);
+    unsigned char got = 0;
+    const ssize_t count = read(STDIN_FILENO, &got, 1);
+    const int error = errno;
+    fcntl(STDIN_FILENO, F_SETFL, flags);
+    if (count == 1) {
+        byte = got;
+        return Probe::Byte;
+    }
+    if (count == 0 || error == EIO) return Probe::HungUp;
+    return Probe::Nothing;
+}
 
 // The keyboard of the terminal; each time the game waits for a key it first
 // brings the terminal up to date with the game's screen.
@@ -99,11 +177,8 @@ public:
         for (;;) {
             const auto code = readCode();
             if (!code) return std::nullopt;
-            if (*code == KEY_RESIZE) {
-                clear();  // the terminal may hold leftovers of its own after a resize
-                draw();
-                continue;
-            }
+            // ncurses reports the resize that followSize() told it of; it has been drawn.
+            if (*code == KEY_RESIZE) continue;
             // While the notice stands the player cannot see what they type.
             if (tooSmall_) continue;
             return keyFromCurses(*code);
@@ -143,22 +218,64 @@ private:
     }
 
     // The next code from ncurses, waiting as long as it takes; nothing once
-    // the terminal has gone. Throws the program's end when a stop signal came.
+    // the terminal has hung up. Throws the program's end when a stop signal
+    // came; suspends, resumes and follows a resize on the way.
     std::optional<int> readCode() {
         bool inputWasReady = false;
         for (;;) {
-            if (const int signo = signals_.arrived()) {
-                stopSignal_ = signo;
-                throw ProgramEnd{Ending::Interrupted};
-            }
+            takeSignals();
+            errno = 0;
             const int code = getch();
             if (code != ERR) return code;
-            // The terminal reported input, yet there was none: it has hung up.
-            if (inputWasReady) return std::nullopt;
+            if (errno == EIO) return std::nullopt;
+            if (inputWasReady) {
+                // The terminal reported input, yet ncurses found none: it may
+                // have been thrown away (Ctrl-Z does that), or the terminal
+                // may have gone. Only a read tells.
+                int byte = 0;
+                switch (probeInput(byte)) {
+                    case Probe::HungUp: return std::nullopt;
+                    case Probe::Byte: return byte;
+                    case Probe::Nothing: break;
+                }
+            }
             pollfd input{STDIN_FILENO, POLLIN, 0};
             const int ready = ppoll(&input, 1, nullptr, &signals_.waitMask());
             if (ready < 0 && errno != EINTR) return std::nullopt;
+            if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return std::nullopt;
             inputWasReady = ready > 0;
+        }
+    }
+
+    void takeSignals() {
+        if (const int signo = signals_.arrived()) {
+            stopSignal_ = signo;
+            throw ProgramEnd{Ending::Interrupted};
+        }
+        bool redraw = false;
+        if (take(suspendAsked)) {
+            // The terminal goes back to the shell in its own modes while the
+            // game is stopped; typed keys not yet read stay unread.
+            endwin();
+            signals_.stopProcess();
+            redraw = true;
+        }
+        if (take(resumed)) redraw = true;
+        if (take(resized) || redraw) followSize();
+        if (redraw) {
+            clearok(curscr, TRUE);  // whatever the terminal shows now, all of it is drawn again
+            draw();
+        }
+    }
+
+    // Takes the terminal's real size, never one from the environment.
+    void followSize() {
+        winsize size{};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+            (size.ws_row != LINES || size.ws_col != COLS)) {
+            resizeterm(size.ws_row, size.ws_col);
+            clear();  // the terminal may hold leftovers of its own after a resize
+            draw();
         }
     }
 
@@ -200,17 +317,27 @@ private:
     const Screen& screen_;
 };
 
-// Whether the terminal ncurses just set up can move its cursor anywhere;
-// a "dumb" one cannot draw the screen.
+// Whether the terminal named by TERM is known and can move its cursor
+// anywhere; a "dumb" one cannot draw the screen. Asked of the terminal
+// description alone, before ncurses sets up a screen.
 bool canPlaceCursor() {
+    int error = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
     const char* move = tigetstr("cup");
-    return move != nullptr && move != reinterpret_cast<const char*>(-1);
+    const bool places = move != nullptr && move != reinterpret_cast<const char*>(-1);
+    del_curterm(cur_term);
+    cur_term = nullptr;
+    return places;
 }
 
 }  // namespace
 
 int runTerminal(FileLayer& files, TranscriptFile* log) {
-    {
+    // The real size of the terminal is the only one that counts: ncurses asks
+    // the system for it and never takes LINES and COLUMNS from the environment.
+    use_env(FALSE);
+    use_tioctl(TRUE);
+    if (canPlaceCursor()) {
         // Watching the signals before ncurses starts keeps it from putting its own handlers on them.
         SignalWatch signals;
         CursesKeys keys(signals);
@@ -218,19 +345,13 @@ int runTerminal(FileLayer& files, TranscriptFile* log) {
         Console console(waits);
         keys.show(console.screen());
         if (log) console.screen().setListener(&log->listener());
-        // ncurses puts its own handler on SIGTSTP; plain mode must not inherit it.
-        struct sigaction stopBefore {};
-        sigaction(SIGTSTP, nullptr, &stopBefore);
         if (SCREEN* terminal = newterm(nullptr, stdout, stdin)) {
-            if (canPlaceCursor()) {
-                const CursesSession session(terminal, console.screen());
-                const Ending how = runGame(console, files);
-                if (log) log->finish();
-                return exitStatus(how, keys.stopSignal());
-            }
-            endwin();
-            delscreen(terminal);
-            sigaction(SIGTSTP, &stopBefore, nullptr);
+            const CursesSession session(terminal, console.screen());
+            const Ending how = runGame(console, files);
+            if (log) log->finish();
+            // A stop signal may also have ended the game during file work.
+            const int signo = keys.stopSignal() != 0 ? keys.stopSignal() : signals.arrived();
+            return exitStatus(how, signo);
         }
     }
     // An unknown terminal, or one that cannot place its cursor, gets the transcript.

@@ -25,6 +25,7 @@ INSTANTIATE_TEST_SUITE_P(PosixFiles, SystemErrors,
                                            Mapping{ENOTDIR, true, 76},  //
                                            Mapping{ENOSPC, false, 61},  //
                                            Mapping{EDQUOT, false, 61},  //
+                                           Mapping{EFBIG, false, 61},   // past the file size limit
                                            Mapping{EROFS, false, 70},   //
                                            Mapping{EACCES, true, 75},   //
                                            Mapping{EPERM, false, 75},   //

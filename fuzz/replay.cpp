@@ -1,0 +1,55 @@
+// Runs a fuzz target on files, without libFuzzer: for the inputs kept in the
+// tree (seed corpora and the crashes found once), in the ordinary test run.
+//   vantaris_fuzz_replay TARGET PATH...   (a folder stands for its files)
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fuzz/targets.hpp"
+
+namespace {
+
+using Target = int (*)(const std::uint8_t*, std::size_t);
+
+const std::map<std::string, Target> kTargets{
+    {"game_keys", vantaris::fuzz::gameKeys},
+    {"saved_then_play", vantaris::fuzz::savedThenPlay},
+    {"saved_reader", vantaris::fuzz::savedReader},
+};
+
+void replay(Target target, const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    target(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || kTargets.count(argv[1]) == 0) {
+        std::fprintf(stderr, "usage: %s game_keys|saved_then_play|saved_reader PATH...\n", argv[0]);
+        return 2;
+    }
+    const Target target = kTargets.at(argv[1]);
+    int count = 0;
+    for (int i = 2; i < argc; ++i) {
+        const std::filesystem::path path(argv[i]);
+        if (!std::filesystem::exists(path)) continue;  // no crash kept for this target
+        if (!std::filesystem::is_directory(path)) {
+            replay(target, path);
+            ++count;
+            continue;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(path)) {
+            if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
+            replay(target, entry.path());
+            ++count;
+        }
+    }
+    std::printf("%s: %d inputs replayed, no fault\n", argv[1], count);
+    return 0;
+}

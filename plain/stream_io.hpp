@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vantaris {
+
+// Plain mode's standard input and output, on their file descriptors: they
+// may be pipes, files or terminals, blocking or not.
+
+// Bytes from an input descriptor. Waits for input that is merely not there
+// yet (a non-blocking descriptor) and goes on after a signal interrupted the
+// read; only the end of the input or a read error ends it.
+class ByteInput {
+public:
+    explicit ByteInput(int descriptor) : descriptor_(descriptor) {}
+
+    // The next byte; -1 once the input has ended.
+    int readByte();
+
+private:
+    int descriptor_;
+    bool ended_ = false;
+    char buffer_[4096];
+    std::size_t buffered_ = 0;
+    std::size_t position_ = 0;
+};
+
+// Bytes to an output descriptor, kept until flush() and then written in
+// full: a non-blocking descriptor that is full is waited for, an interrupted
+// write is written on. Once a write fails, nothing more is written and the
+// error is kept.
+class ByteOutput {
+public:
+    explicit ByteOutput(int descriptor) : descriptor_(descriptor) {}
+
+    void write(std::string_view bytes);
+    // Writes everything kept; false once any write has failed.
+    bool flush();
+
+    // The errno value of the failed write; 0 while none has failed.
+    int error() const { return error_; }
+
+private:
+    int descriptor_;
+    std::string pending_;
+    int error_ = 0;
+};
+
+// The exit status when the transcript could not be written (EX_IOERR).
+inline constexpr int kOutputErrorStatus = 74;
+
+// Says on standard error why the transcript could not be written.
+void reportOutputError(int error);
+
+}  // namespace vantaris

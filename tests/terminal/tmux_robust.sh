@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# The terminal front end under rough handling, in a real terminal: detached
+# tmux sessions of 80x25 on a private server, each game a job of its own
+# under job control (in_job.sh). Suspend and resume, a burst of them, Ctrl-\,
+# a resize of a dumb terminal, a size claimed by the environment, a saved
+# game that is a FIFO.
+#   tmux_robust.sh GAME SCREENS [CASE...]   (every case unless told)
+set -euo pipefail
+game=$1
+screens=$2
+shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v tmux >/dev/null; then
+  echo "tmux is not installed; this test needs it (Debian package tmux)" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+tmux_cmd=(tmux -S "$work/socket" -f "$work/tmux.conf")
+cleanup() {
+  local waiter
+  for waiter in "$work"/*/waiter.pid; do
+    [ -f "$waiter" ] && kill "$(cat "$waiter")" 2>/dev/null
+  done
+  "${tmux_cmd[@]}" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cat >"$work/tmux.conf" <<'CONF'
+set -g status off
+set -g default-terminal screen
+CONF
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits up to five seconds for a condition, trying it every 20 ms.
+eventually() {
+  local tries
+  for ((tries = 0; tries < 250; tries++)); do
+    "$@" && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+# start SESSION [VARIABLE=VALUE...]: runs the game, with those variables in
+# its environment, in a fresh pane of its own, in an empty directory, as a
+# job of its own (runner in_job.sh, unless told otherwise).
+runner=in_job.sh
+start() {
+  local session=$1
+  shift
+  mkdir "$work/$session"
+  printf '#!/bin/sh\nexec env' >"$work/$session.game"
+  printf " '%s'" "$@" "$game" >>"$work/$session.game"
+  chmod +x "$work/$session.game"
+  "${tmux_cmd[@]}" new-session -d -x 80 -y 25 -s "$session" "$here/$runner" "$work/$session.game" "$work/$session"
+}
+
+keys() {
+  local session=$1
+  shift
+  "${tmux_cmd[@]}" send-keys -t "$session" "$@"
+}
+
+pane() { "${tmux_cmd[@]}" capture-pane -p -t "$1"; }
+cursor() { "${tmux_cmd[@]}" display-message -p -t "$1" '#{cursor_x},#{cursor_y}'; }
+# The game's process: the one child of the pane's shell.
+game_pid() { ps -o pid= --ppid "$("${tmux_cmd[@]}" display-message -p -t "$1" '#{pane_pid}')" | tr -d ' '; }
+
+shows() {
+  local session=$1 screen=$2 column=$3 row=$4
+  pane "$session" | cmp -s - "$screens/$screen" &&
+    [ "$(cursor "$session")" = "$((column - 1)),$((row - 1))" ]
+}
+
+expect_screen() {
+  local session=$1 screen=$2 column=$3 row=$4
+  if ! eventually shows "$@"; then
+    diff -u "$screens/$screen" <(pane "$session") >&2 || true
+    echo "cursor at $(cursor "$session") (from 0), expected $((column - 1)),$((row - 1))" >&2
+    fail "$session: the pane does not show $screen"
+  fi
+}
+
+row_reads() { [ "$(pane "$1" | sed -n "$2p")" = "$3" ]; }
+
+expect_row() {
+  local session=$1 row=$2 text=$3
+  eventually row_reads "$@" || fail "$session: row $row reads '$(pane "$session" | sed -n "${row}p")', expected '$text'"
+}
+
+pane_has() { pane "$1" | grep -qxF -- "$2"; }
+
+expect_line() {
+  eventually pane_has "$1" "$2" || { pane "$1" >&2; fail "$1: the pane never shows '$2'"; }
+}
+
+# The game is still playing: it has not ended and is not stopped.
+expect_playing() {
+  sleep 0.2
+  [ ! -e "$work/$1/status" ] || fail "$1: the game ended with status $(cat "$work/$1/status")"
+  [ ! -e "$work/$1/stopped" ] || fail "$1: the game is stopped"
+}
+
+modes_as_before() { cmp -s "$work/$1/modes.before" "$work/$1/modes.$2"; }
+
+# The game has ended with STATUS and given the terminal back in its modes.
+expect_end() {
+  local session=$1 status=$2
+  eventually test -s "$work/$session/status" || fail "$session: the game did not end"
+  [ "$(cat "$work/$session/status")" = "$status" ] ||
+    fail "$session: exit status $(cat "$work/$session/status"), expected $status"
+  modes_as_before "$session" after || fail "$session: the terminal's modes were not restored"
+}
+
+# Ctrl-Z right behind a command, in one write, while the game has not yet
+# read it: the game stops with the terminal in its own modes again, and fg
+# brings it back to go on where it was (the kernel may drop the keys Ctrl-Z
+# overtook). Twice, to see that the second suspend works as the first.
+case_suspend() {
+  start suspend
+  expect_screen suspend first.screen 14 24
+  for round in 1 2; do
+    keys suspend E Enter C-z
+    eventually test -e "$work/suspend/stopped" || fail "suspend: Ctrl-Z did not stop the game (round $round)"
+    modes_as_before suspend stopped || fail "suspend: stopped with the terminal's modes not restored (round $round)"
+    touch "$work/suspend/resume"
+    expect_row suspend 24 "YOUR ACTION?"
+    expect_playing suspend
+  done
+  keys suspend I Enter
+  expect_line suspend "YOU HAVE:"
+  keys suspend QUIT Enter Y Enter
+  expect_end suspend 0
+}
+
+# A burst of suspends and resumes from outside, the last one a resume: the
+# game ends up playing, and gives the terminal back as it found it. Outside
+# job control (the process group has no shell to resume it, so the system
+# never stops it), which keeps the shell out of the count.
+burst() {
+  for ((i = 0; i < 200; i++)); do kill -TSTP "$1"; kill -CONT "$1"; done
+}
+case_burst() {
+  runner=in_pane.sh
+  start burst
+  expect_screen burst first.screen 14 24
+  burst "$(game_pid burst)"
+  expect_screen burst first.screen 14 24
+  expect_playing burst
+  keys burst I Enter
+  expect_line burst "YOU HAVE:"
+  keys burst QUIT Enter Y Enter
+  expect_end burst 0
+
+  # The same, and the game told to stop right behind the burst.
+  start burst_term
+  expect_screen burst_term first.screen 14 24
+  pid=$(game_pid burst_term)
+  burst "$pid"
+  kill -TERM "$pid"
+  expect_end burst_term 143
+  runner=in_job.sh
+}
+
+# Ctrl-\ is a stop signal as Ctrl-C is.
+case_quit() {
+  start quit
+  expect_screen quit first.screen 14 24
+  keys quit GE
+  expect_row quit 24 "YOUR ACTION? GE"
+  keys quit 'C-\'
+  expect_end quit 131
+  expect_screen quit interrupted.screen 1 25
+}
+
+# A dumb terminal gets the transcript; resizing its window changes nothing.
+case_dumb() {
+  start dumb TERM=dumb
+  expect_line dumb "YOU ARE IN A DETENTION CELL"
+  "${tmux_cmd[@]}" resize-window -t dumb -x 70 -y 20
+  "${tmux_cmd[@]}" resize-window -t dumb -x 80 -y 25
+  expect_playing dumb
+  keys dumb E Enter
+  expect_line dumb "YOU ARE IN A SMALL BATHROOM"
+  keys dumb QUIT Enter Y Enter
+  expect_end dumb 0
+}
+
+# The size the environment claims is not taken over the terminal's own.
+case_size() {
+  for claim in 5:10 30000:30000; do
+    session=size${claim%:*}
+    start "$session" "LINES=${claim%:*}" "COLUMNS=${claim#*:}"
+    expect_screen "$session" first.screen 14 24
+    keys "$session" QUIT Enter Y Enter
+    expect_end "$session" 0
+  done
+}
+
+# A FIFO named like the saved game is refused at once, and the game goes on.
+case_fifo() {
+  start fifo
+  mkfifo "$work/fifo/VANTADAT"
+  expect_screen fifo first.screen 14 24
+  keys fifo LOAD Enter Enter
+  expect_line fifo "Error 75  at pgm-ctr: 2"
+  keys fifo C-c
+  expect_end fifo 130
+}
+
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || cases=(suspend burst quit dumb size fifo)
+for name in "${cases[@]}"; do "case_$name"; done
+echo "rough terminal sessions as expected"

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/keys.hpp"
+#include "frontend/byte_keys.hpp"
+
+namespace vantaris {
+namespace {
+
+constexpr int kLeft = keys::kLeftArrow;
+constexpr int kOther = keys::kOther;
+constexpr int kEnter = keys::kEnter;
+constexpr int kEsc = keys::kEscape;
+
+// Every key the bytes decode to, up to the end of the input.
+std::vector<int> keysOf(std::string_view bytes) {
+    std::size_t next = 0;
+    ByteKeySource source([&] { return next < bytes.size() ? static_cast<unsigned char>(bytes[next++]) : -1; });
+    std::vector<int> keys;
+    while (const auto key = source.nextKey()) keys.push_back(*key);
+    return keys;
+}
+
+struct Decoding {
+    const char* what;
+    std::string bytes;
+    std::vector<int> keys;
+};
+
+void PrintTo(const Decoding& decoding, std::ostream* out) { *out << decoding.what; }
+
+class ByteKeys : public ::testing::TestWithParam<Decoding> {};
+
+TEST_P(ByteKeys, DecodeWholeSequencesAsOneKey) { EXPECT_EQ(keysOf(GetParam().bytes), GetParam().keys); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Plain, ByteKeys,
+    ::testing::Values(
+        Decoding{"letters and Enter", "ab\r\nc\n", {'a', 'b', kEnter, 'c', kEnter}},
+        Decoding{"left arrow", "a\x1b[Db", {'a', kLeft, 'b'}},
+        Decoding{"left arrow in application mode", "\x1bOD", {kLeft}},
+        Decoding{"other cursor key in application mode", "\x1bOAx", {kOther, 'x'}},
+        Decoding{"Delete", "a\x1b[3~b", {'a', kOther, 'b'}},
+        Decoding{"Ctrl-Left is still the left arrow", "a\x1b[1;5Db", {'a', kLeft, 'b'}},
+        Decoding{"Shift-F5", "\x1b[15;2~E", {kOther, 'E'}},
+        Decoding{"mouse report", "\x1b[<0;12;7MQ", {kOther, 'Q'}},
+        Decoding{"intermediate byte", "\x1b[1 qZ", {kOther, 'Z'}},
+        Decoding{"bracketed paste types the text", "\x1b[200~GET BOX\x1b[201~\r",
+                 {kOther, 'G', 'E', 'T', ' ', 'B', 'O', 'X', kOther, kEnter}},
+        Decoding{"Enter cuts a sequence short and counts", "\x1b[12\rN", {kOther, kEnter, 'N'}},
+        Decoding{"Esc cuts a sequence short and starts another", "\x1b[2\x1b[D", {kOther, kLeft}},
+        Decoding{"lone Esc", "\x1bN", {kEsc, 'N'}},
+        Decoding{"input ending inside a sequence", "a\x1b[1;5", {'a'}}));
+
+}  // namespace
+}  // namespace vantaris
