@@ -19,6 +19,7 @@ int ByteKeySource::readByte() {
 }
 
 std::optional<int> ByteKeySource::decodeEscape() {
+    if (pushedBack_ == kEndOfInput && followsAtOnce_ && !followsAtOnce_()) return keys::kEscape;
     const int next = readByte();
     if (next != '[' && next != 'O') {
         pushedBack_ = next;

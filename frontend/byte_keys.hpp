@@ -17,7 +17,12 @@ class ByteKeySource : public KeySource {
 public:
     // Returns the next byte, or -1 at the end of the input.
     using ByteReader = std::function<int()>;
-    explicit ByteKeySource(ByteReader read) : read_(std::move(read)) {}
+    // Whether another byte follows at once. A keyboard sends a whole
+    // sequence in one burst, so on a terminal an ESC with nothing right
+    // behind it is the Esc key; without this, the next byte decides.
+    using FollowsAtOnce = std::function<bool()>;
+    explicit ByteKeySource(ByteReader read, FollowsAtOnce followsAtOnce = nullptr)
+        : read_(std::move(read)), followsAtOnce_(std::move(followsAtOnce)) {}
 
     std::optional<int> nextKey() override;
 
@@ -26,6 +31,7 @@ private:
     std::optional<int> decodeEscape();
 
     ByteReader read_;
+    FollowsAtOnce followsAtOnce_;
     int pushedBack_ = -1;
     bool afterCarriageReturn_ = false;
 };

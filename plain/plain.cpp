@@ -12,6 +12,11 @@ int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* lo
     ByteInput input(fileno(in));
     ByteOutput output(fileno(out));
     TtyLine terminal(fileno(in), fileno(out), [&output](std::string_view bytes) { output.write(bytes); });
+    // On a keyboard the bytes of a key sequence come together; a lone Esc
+    // counts once this long has passed without another byte.
+    constexpr int kEscapeDelayMilliseconds = 25;
+    ByteKeySource::FollowsAtOnce followsAtOnce;
+    if (terminal.active()) followsAtOnce = [&input] { return input.readyWithin(kEscapeDelayMilliseconds); };
     ByteKeySource keys([&input, &output, &terminal] {
         // Whatever the game has said so far is shown before it waits; a
         // transcript that cannot be written ends the game.
@@ -19,7 +24,7 @@ int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* lo
         if (!output.flush()) throw ProgramEnd{Ending::Interrupted};
         const int byte = input.readByte();
         return byte < 0 || terminal.endsInput(byte) ? -1 : byte;
-    });
+    }, followsAtOnce);
     FlushedBeforeWait waits(keys, log);
     Console console(waits);
     Transcript transcript([&terminal](std::string_view line) { terminal.writeLine(line); });

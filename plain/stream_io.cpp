@@ -41,6 +41,12 @@ int ByteInput::readByte() {
     return static_cast<unsigned char>(buffer_[position_++]);
 }
 
+bool ByteInput::readyWithin(int milliseconds) {
+    if (position_ < buffered_ || ended_) return true;
+    pollfd ready{descriptor_, POLLIN, 0};
+    return ::poll(&ready, 1, milliseconds) != 0;  // an error, too, is for the read to tell
+}
+
 void ByteOutput::write(std::string_view bytes) {
     if (error_ != 0) return;
     pending_ += bytes;

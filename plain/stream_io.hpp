@@ -18,6 +18,8 @@ public:
 
     // The next byte; -1 once the input has ended.
     int readByte();
+    // Whether a byte can be read within `milliseconds` without waiting longer.
+    bool readyWithin(int milliseconds);
 
 private:
     int descriptor_;

@@ -66,6 +66,8 @@ public:
     // Whether a byte read is the terminal's end-of-file key (Ctrl-D): it
     // ends the input, as it does when the terminal reads whole lines.
     bool endsInput(int byte) const { return active_ && byte == endOfFile_; }
+    // Whether keys come straight from the terminal's keyboard.
+    bool active() const { return active_; }
 
 private:
     Writer write_;

@@ -55,5 +55,23 @@ INSTANTIATE_TEST_SUITE_P(
         Decoding{"lone Esc", "\x1bN", {kEsc, 'N'}},
         Decoding{"input ending inside a sequence", "a\x1b[1;5", {'a'}}));
 
+// On a terminal an ESC with no byte right behind it is the Esc key at once;
+// the bytes of a sequence typed by one key come together.
+TEST(ByteKeys, OnAKeyboardALoneEscCountsWithoutWaitingForTheNextKey) {
+    const std::string bytes = "\x1b" "N" "\x1b[D";
+    std::size_t next = 0;
+    std::vector<std::size_t> asked;  // where the stream stood each time it was asked
+    ByteKeySource source([&] { return next < bytes.size() ? static_cast<unsigned char>(bytes[next++]) : -1; },
+                         [&] {
+                             asked.push_back(next);
+                             return next != 1;  // the player paused after the first ESC
+                         });
+    EXPECT_EQ(source.nextKey(), kEsc);
+    EXPECT_EQ(next, 1u);  // nothing read past the ESC
+    EXPECT_EQ(source.nextKey(), 'N');
+    EXPECT_EQ(source.nextKey(), kLeft);
+    EXPECT_EQ(asked, (std::vector<std::size_t>{1, 3}));
+}
+
 }  // namespace
 }  // namespace vantaris
