@@ -24,6 +24,8 @@ EM_ASYNC_JS(void, vt_breathe, (), { await VantarisPage.breathe(); });
 
 }  // namespace
 
+BrowserKeySource::BrowserKeySource(Redraw redraw) : redraw_(std::move(redraw)), lastYield_(emscripten_get_now()) {}
+
 std::optional<int> BrowserKeySource::nextKey() {
     if (emscripten_get_now() - lastYield_ > kSliceMilliseconds) {
         redraw_();

@@ -18,7 +18,7 @@ namespace vantaris {
 class BrowserKeySource : public KeySource {
 public:
     using Redraw = std::function<void()>;
-    explicit BrowserKeySource(Redraw redraw) : redraw_(std::move(redraw)) {}
+    explicit BrowserKeySource(Redraw redraw);
 
     std::optional<int> nextKey() override;
 

@@ -253,20 +253,6 @@ const VantarisPage = (() => {
     screen.dataset.state = reading ? "reading" : gameState;
   }
 
-  // Fits the 80x25 grid in the window, its shape kept.
-  function fit() {
-    terminal.style.fontSize = "16px";
-    const width = terminal.offsetWidth;
-    const height = terminal.offsetHeight;
-    const availableWidth = document.documentElement.clientWidth - 16;
-    const availableHeight = window.innerHeight - controls.offsetHeight - 32;
-    const scale = Math.min(availableWidth / width, availableHeight / height);
-    terminal.style.fontSize = Math.max(4, 16 * scale).toFixed(2) + "px";
-  }
-  window.addEventListener("resize", fit);
-  fit();
-  focusGame();
-
   return {
     takeKey() {
       if (newGameAsked) {

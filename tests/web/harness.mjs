@@ -41,12 +41,17 @@ const contentTypes = {
   ".ico": "image/x-icon",
 };
 
-// Serves the site's folder; `extra` maps further paths to pages held in memory.
+// Serves the site's folder; `extra` maps further paths to pages held in
+// memory, or to functions that answer the request themselves.
 export async function startServer(extra = {}) {
   const server = createServer((request, response) => {
     const path = new URL(request.url, "http://localhost").pathname;
     const name = path === "/" ? "/index.html" : path;
     let body = extra[name];
+    if (typeof body === "function") {
+      body(response);
+      return;
+    }
     if (body === undefined) {
       const file = join(site, name);
       if (!file.startsWith(site) || !existsSync(file)) {

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, before, describe, it } from "node:test";
 import {
-  fileUrl, fixture, launchBrowser, readScreen, repository, startServer, waitForScreen,
+  fileUrl, fixture, launchBrowser, readScreen, repository, site, startServer, waitForScreen,
 } from "./harness.mjs";
 
 const blank = " ".repeat(80);
@@ -303,19 +303,32 @@ for (const origin of origins) {
     });
 
     if (origin.http) {
+      // Over a slow network the page's script runs while the rest of the
+      // page, the game's module, is still on its way.
       test("keys typed while the game loads reach it", async (page) => {
+        const html = readFileSync(`${site}/index.html`, "utf8");
+        const moduleStart = html.lastIndexOf("<script>");
         let release;
         const held = new Promise((done) => { release = done; });
-        await page.route("**/vantaris.js", async (route) => {
-          await held;
-          await route.continue();
+        const slow = await startServer({
+          "/slow.html": async (response) => {
+            response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
+            response.write(html.slice(0, moduleStart));
+            await held;
+            response.end(html.slice(moduleStart));
+          },
         });
-        await page.goto(origin.url(), { waitUntil: "commit" });
-        await page.waitForFunction(() => typeof VantarisPage === "object");
-        assert.equal((await readScreen(page)).state, "loading");
-        await typeLines(page, ["E"]);
-        release();
-        await waitForScreen(page, "waiting", shows(terminalScreen("bathroom", 24, 14)));
+        try {
+          await page.goto(slow.url("slow.html"), { waitUntil: "commit" });
+          await page.waitForFunction(() => typeof VantarisPage === "object");
+          assert.equal((await readScreen(page)).state, "loading");
+          await typeLines(page, ["E"]);
+          release();
+          await waitForScreen(page, "waiting", shows(terminalScreen("bathroom", 24, 14)));
+        } finally {
+          release();
+          await slow.close();
+        }
       });
     }
   });
