@@ -107,9 +107,10 @@ const VantarisPage = (() => {
     typeKey(key);
   });
 
-  // On-screen keyboards often send no usable key events, only input.
+  // On-screen keyboards often send no usable key events, only input: typed
+  // text, line breaks and deletions arrive as beforeinput. Text an input
+  // method composes is typed when the composition ends.
   keyboard.addEventListener("beforeinput", (event) => {
-    event.preventDefault();
     switch (event.inputType) {
       case "insertText":
       case "insertReplacementText":
@@ -122,14 +123,20 @@ const VantarisPage = (() => {
       case "deleteContentBackward":
         typeKey(BACKSPACE);
         break;
+      default:
+        return;
     }
+    event.preventDefault();
   });
-  keyboard.addEventListener("input", () => {
-    // Whatever an input method left behind is typed and cleared.
+  function typeWhatWasLeft() {
     if (keyboard.value) {
       typeText(keyboard.value);
       keyboard.value = "";
     }
+  }
+  keyboard.addEventListener("compositionend", typeWhatWasLeft);
+  keyboard.addEventListener("input", (event) => {
+    if (!event.isComposing) typeWhatWasLeft();
   });
 
   document.addEventListener("paste", (event) => {

@@ -36,17 +36,32 @@ async function typeLines(page, lines) {
 }
 const inputLines = (name) => readFileSync(`${repository}/tests/e2e/sessions/${name}.in`, "utf8").split("\n").slice(0, -1);
 
-// Every line the live region was given, in order, as one text.
+// Every line the live region was given, in order, as one text; every state
+// the screen went through; and how many times each row was written.
 const announced = (page) => page.evaluate(() => window.announcedLines.join(""));
-function recordAnnouncements() {
+function recordPage() {
   window.announcedLines = [];
+  window.states = [];
+  window.rowWrites = new Array(25).fill(0);
   new MutationObserver((records) => {
     for (const record of records) {
-      if (record.target.id !== "transcript") continue;
-      for (const node of record.addedNodes) window.announcedLines.push(node.textContent);
+      const target = record.target;
+      if (target.id === "transcript") {
+        for (const node of record.addedNodes) window.announcedLines.push(node.textContent);
+      } else if (target.id === "screen" && record.attributeName === "data-state") {
+        window.states.push(target.dataset.state);
+      } else if (target.parentElement && target.parentElement.id === "screen" && record.type === "childList") {
+        window.rowWrites[[...target.parentElement.children].indexOf(target)]++;
+      }
     }
-  }).observe(document, { childList: true, subtree: true });
+  }).observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ["data-state"] });
 }
+// The rows (counted from 1) written since the last call.
+const rowsWritten = (page) => page.evaluate(() => {
+  const rows = window.rowWrites.flatMap((count, row) => (count ? [row + 1] : []));
+  window.rowWrites.fill(0);
+  return rows;
+});
 
 // Makes the page's storage fail as a full or a refusing browser's does.
 function storageFault(page, fault) {
@@ -96,9 +111,9 @@ describe("the browser edition", { concurrency: true }, () => {
 for (const origin of origins) {
   describe(`opened from ${origin.name}`, { concurrency: true }, () => {
     // A test given a fresh page; it fails, too, on any error in the page.
-    const test = (name, play) => it(name, async () => {
-      const context = await browser.newContext({ acceptDownloads: true });
-      await context.addInitScript(recordAnnouncements);
+    const test = (name, play, options = {}) => it(name, async () => {
+      const context = await browser.newContext({ acceptDownloads: true, ...options });
+      await context.addInitScript(recordPage);
       const page = await context.newPage();
       const problems = [];
       page.on("console", (message) => {
@@ -125,8 +140,10 @@ for (const origin of origins) {
     test("the first turns and QUIT show the terminal edition's screens; other keys are ignored", async (page) => {
       await load(page);
       assert.equal(await focusedId(page), "keyboard");
+      await rowsWritten(page);
       await page.keyboard.type("QQ");
       await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? QQ"));
+      assert.deepEqual(await rowsWritten(page), [24], "rows that did not change were written");
       await page.keyboard.press("Escape");
       await waitForScreen(page, "waiting", shows(terminalScreen("first", 24, 14)));
       await page.keyboard.type("EXY");
@@ -153,10 +170,18 @@ for (const origin of origins) {
       assert.equal(await announced(page), fixture("tests/e2e/sessions/winning_escape.out").toString());
     });
 
+    test("a plain-mode session typed into the page gives plain mode's transcript", async (page) => {
+      await load(page);
+      await typeLines(page, inputLines("first_steps"));
+      await waitForScreen(page, "ended");
+      assert.equal(await announced(page), fixture("tests/e2e/sessions/first_steps.out").toString());
+    });
+
     test("an opened saved game is loaded; the elevator asks inside the turn and takes its answer at row 8", async (page) => {
       await load(page);
       await openSavedGame(page, "VANTADAT", fixture("tests/terminal/elevator.saved"));
       assert.match(await status(page), /now the saved game/);
+      assert.deepEqual(await page.evaluate(() => window.states.slice(-2)), ["reading", "waiting"]);
       assert.equal(await focusedId(page), "keyboard");
       await typeLines(page, ["LOAD", ""]);
       await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN AN ELEVATOR"));
@@ -264,6 +289,17 @@ for (const origin of origins) {
       await waitForScreen(page, "waiting", shows(terminalScreen("first", 24, 14)));
       assert.equal(await focusedId(page), "keyboard");
     });
+
+    test("on a phone a tap on the screen brings the keyboard, whose input reaches the game", async (page) => {
+      await load(page);
+      await page.evaluate(() => document.activeElement.blur());
+      await page.tap("#screen");
+      assert.equal(await focusedId(page), "keyboard");
+      await page.keyboard.insertText("e");
+      await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? e"));
+      const width = await page.evaluate(() => document.getElementById("terminal").getBoundingClientRect().width);
+      assert.ok(width <= 390, `the screen is ${width} pixels wide on a phone 390 wide`);
+    }, { hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
 
     test("pasted text is typed key by key, a megabyte of it too; held keys and a tiny window break nothing", async (page) => {
       await load(page);
