@@ -109,7 +109,7 @@ const origins = [
 // tests of both origins run side by side.
 describe("the browser edition", { concurrency: true }, () => {
 for (const origin of origins) {
-  describe(`opened from ${origin.name}`, { concurrency: true }, () => {
+  describe(`opened from ${origin.name}`, { concurrency: 8 }, () => {
     // A test given a fresh page; it fails, too, on any error in the page.
     const test = (name, play, options = {}) => it(name, async () => {
       const context = await browser.newContext({ acceptDownloads: true, ...options });
@@ -363,6 +363,8 @@ for (const origin of origins) {
           await waitForScreen(page, "waiting", shows(terminalScreen("bathroom", 24, 14)));
         } finally {
           release();
+          // Leaves the page first, so that nothing it still fetches finds the server gone.
+          await page.goto("about:blank");
           await slow.close();
         }
       });
