@@ -1,5 +1,5 @@
 // The page around the game: the screen's rows, the keyboard, the saved game
-// in local storage and the controls. The game (vantaris.js) calls the
+// in local storage and the controls. The game's module (vantaris.js) calls the
 // functions of VantarisPage; everything it draws goes through them.
 "use strict";
 

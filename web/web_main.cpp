@@ -25,9 +25,12 @@ EM_JS(void, vt_draw_cursor, (int row, int column), { VantarisPage.drawCursor(row
 EM_JS(void, vt_announce, (const char* lines), { VantarisPage.announce(UTF8ToString(lines)); });
 // clang-format on
 
-// What the page shows, so that only the rows that changed are touched.
+// What the page shows, so that only the rows that changed are touched. The
+// page starts with every row blank.
 class PageScreen {
 public:
+    PageScreen() { shown_.fill(std::string(kScreenColumns, ' ')); }
+
     void draw(const Screen& screen) {
         for (int row = 1; row <= kScreenRows; ++row) {
             std::string text = screen.rowText(row);

@@ -3,8 +3,10 @@
 // static page of the same folder loaded in the same run; and the time from a
 // key event to the redrawn screen. Not part of the tests.
 //   node measure.mjs        (after npm ci, with the site built)
-import { readdirSync, readFileSync, statSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { launchBrowser, site, startServer } from "./harness.mjs";
 
@@ -50,16 +52,27 @@ async function timeLoad(url, game) {
   return time;
 }
 
-const gameTimes = [];
-const staticTimes = [];
-for (let run = 0; run < runs; run++) {
-  staticTimes.push(await timeLoad(server.url("static.html"), false));
-  gameTimes.push(await timeLoad(server.url("index.html"), true));
+// The same from a copy of the site on the disk, the static page beside it.
+const copy = mkdtempSync(join(tmpdir(), "vantaris-site-"));
+cpSync(site, copy, { recursive: true });
+writeFileSync(join(copy, "static.html"), staticPage);
+const origins = {
+  "http://127.0.0.1": (name) => server.url(name),
+  "file://": (name) => pathToFileURL(join(copy, name)).href,
+};
+for (const [origin, url] of Object.entries(origins)) {
+  const gameTimes = [];
+  const staticTimes = [];
+  for (let run = 0; run < runs; run++) {
+    staticTimes.push(await timeLoad(url("static.html"), false));
+    gameTimes.push(await timeLoad(url("index.html"), true));
+  }
+  const game = median(gameTimes);
+  const plain = median(staticTimes);
+  console.log(`${origin}: navigation to first wait ${game.toFixed(1)} ms; static page loaded ${plain.toFixed(1)} ms; ` +
+    `ratio ${(game / plain).toFixed(2)} (medians of ${runs})`);
 }
-const game = median(gameTimes);
-const plain = median(staticTimes);
-console.log(`navigation to first wait: ${game.toFixed(1)} ms; static page loaded: ${plain.toFixed(1)} ms; ` +
-  `ratio ${(game / plain).toFixed(2)} (medians of ${runs})`);
+rmSync(copy, { recursive: true });
 
 // Key events dispatched in the page, each timed to the moment the game,
 // having redrawn the changed rows, waits again.
