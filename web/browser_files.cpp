@@ -14,13 +14,12 @@ constexpr int kStored = 0;
 constexpr int kMissing = 1;
 constexpr int kFull = 2;
 
-// clang-format off
 // Returns a status; on success *bytes points to a malloc'd copy of the file.
 EM_JS(int, vt_read_file, (const char* name, char** bytes, int* size), {
     const result = VantarisPage.readFile(UTF8ToString(name));
     if (typeof result === "number") return result;
     const copy = _malloc(result.length + 1);
-    for (let i = 0; i < result.length; i++) HEAPU8[copy + i] = result[i];
+    HEAPU8.set(result, copy);
     HEAP32[bytes >> 2] = copy;
     HEAP32[size >> 2] = result.length;
     return 0;
@@ -28,7 +27,6 @@ EM_JS(int, vt_read_file, (const char* name, char** bytes, int* size), {
 EM_JS(int, vt_write_file, (const char* name, const char* bytes, int size), {
     return VantarisPage.writeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
 });
-// clang-format on
 
 int errorNumber(int status) {
     switch (status) {

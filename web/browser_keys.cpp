@@ -15,12 +15,10 @@ constexpr int kNewGame = -2;
 // A run of queued keys yields to the browser after this long.
 constexpr double kSliceMilliseconds = 12;
 
-// clang-format off
 EM_JS(int, vt_take_key, (), { return VantarisPage.takeKey(); });
 EM_JS(void, vt_set_state, (const char* state), { VantarisPage.setState(UTF8ToString(state)); });
 EM_ASYNC_JS(void, vt_key_arrival, (), { await VantarisPage.keyArrival(); });
 EM_ASYNC_JS(void, vt_breathe, (), { await VantarisPage.breathe(); });
-// clang-format on
 
 }  // namespace
 

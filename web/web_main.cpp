@@ -19,11 +19,9 @@ namespace vantaris {
 
 namespace {
 
-// clang-format off
 EM_JS(void, vt_draw_row, (int row, const char* text), { VantarisPage.drawRow(row, UTF8ToString(text)); });
 EM_JS(void, vt_draw_cursor, (int row, int column), { VantarisPage.drawCursor(row, column); });
 EM_JS(void, vt_announce, (const char* lines), { VantarisPage.announce(UTF8ToString(lines)); });
-// clang-format on
 
 // What the page shows, so that only the rows that changed are touched. The
 // page starts with every row blank.
