@@ -1,0 +1,101 @@
+// What the browser tests and the measurements share: the built site, the
+// system's Chromium, a static server on 127.0.0.1, and the page's contract
+// (the #screen element, its rows, cursor and state) read back.
+import { execFileSync } from "node:child_process";
+import { existsSync, readFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { dirname, extname, join, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { chromium } from "playwright-core";
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const repository = resolve(here, "../..");
+export const site = resolve(process.env.VANTARIS_SITE ?? join(repository, "build-web/site"));
+
+export function fixture(path) {
+  return readFileSync(join(repository, path));
+}
+
+// Debian's chromium, or the browser named by CHROMIUM; never a download.
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {
+      // not on PATH under this name
+    }
+  }
+  throw new Error("no Chromium found: install Debian's chromium package or set CHROMIUM");
+}
+
+export function launchBrowser() {
+  if (!existsSync(join(site, "index.html"))) throw new Error(`no site at ${site}: build it first`);
+  return chromium.launch({ executablePath: chromiumPath() });
+}
+
+const contentTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".ico": "image/x-icon",
+};
+
+// Serves the site's folder; `extra` maps further paths to pages held in
+// memory, or to functions that answer the request themselves.
+export async function startServer(extra = {}) {
+  const server = createServer((request, response) => {
+    const path = new URL(request.url, "http://localhost").pathname;
+    const name = path === "/" ? "/index.html" : path;
+    let body = extra[name];
+    if (typeof body === "function") {
+      body(response);
+      return;
+    }
+    if (body === undefined) {
+      const file = join(site, name);
+      if (!file.startsWith(site) || !existsSync(file)) {
+        response.writeHead(404).end();
+        return;
+      }
+      body = readFileSync(file);
+    }
+    response.writeHead(200, { "content-type": contentTypes[extname(name)] ?? "application/octet-stream" });
+    response.end(body);
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  return {
+    url: (name) => `http://127.0.0.1:${server.address().port}/${name}`,
+    close: () => new Promise((done) => server.close(done)),
+  };
+}
+
+export const fileUrl = (name) => pathToFileURL(join(site, name)).href;
+
+// The screen as the page's contract describes it.
+export function readScreen(page) {
+  return page.evaluate(() => {
+    const screen = document.getElementById("screen");
+    return {
+      rows: [...screen.children].map((row) => row.textContent),
+      row: Number(screen.dataset.cursorRow),
+      column: Number(screen.dataset.cursorColumn),
+      state: screen.dataset.state,
+    };
+  });
+}
+
+// Waits until the page is in `state` (and, given, `condition` holds of the
+// screen); fails with the screen as it was last seen.
+export async function waitForScreen(page, state, condition = () => true, timeout = 5000) {
+  const deadline = Date.now() + timeout;
+  let screen;
+  for (;;) {
+    screen = await readScreen(page);
+    if (screen.state === state && condition(screen)) return screen;
+    if (Date.now() > deadline) break;
+    await new Promise((done) => setTimeout(done, 10));
+  }
+  throw new Error(`the page did not reach the expected screen (state ${state}); it shows, in state ${screen.state}, ` +
+    `cursor ${screen.row},${screen.column}:\n${screen.rows.map((row) => row.trimEnd()).join("\n")}`);
+}

@@ -1,0 +1,63 @@
+#include "web/browser_keys.hpp"
+
+#include <emscripten.h>
+
+#include "console/program_end.hpp"
+
+namespace vantaris {
+
+namespace {
+
+// What the page's key queue answers besides a key code.
+constexpr int kNoKey = -1;
+constexpr int kNewGame = -2;
+
+// A run of queued keys yields to the browser after this long.
+constexpr double kSliceMilliseconds = 12;
+
+EM_JS(int, vt_take_key, (), { return VantarisPage.takeKey(); });
+EM_JS(void, vt_set_state, (const char* state), { VantarisPage.setState(UTF8ToString(state)); });
+EM_ASYNC_JS(void, vt_key_arrival, (), { await VantarisPage.keyArrival(); });
+EM_ASYNC_JS(void, vt_breathe, (), { await VantarisPage.breathe(); });
+
+}  // namespace
+
+BrowserKeySource::BrowserKeySource(Redraw redraw) : redraw_(std::move(redraw)), lastYield_(emscripten_get_now()) {}
+
+std::optional<int> BrowserKeySource::nextKey() {
+    if (emscripten_get_now() - lastYield_ > kSliceMilliseconds) {
+        redraw_();
+        vt_breathe();
+        lastYield_ = emscripten_get_now();
+    }
+    int key = vt_take_key();
+    if (key == kNoKey) {
+        redraw_();
+        vt_set_state("waiting");
+        vt_key_arrival();
+        vt_set_state("busy");
+        lastYield_ = emscripten_get_now();
+        key = vt_take_key();
+    }
+    if (key == kNewGame) restart();
+    return key;
+}
+
+void BrowserKeySource::restart() {
+    restarting_ = true;
+    throw ProgramEnd{Ending::Interrupted};
+}
+
+bool BrowserKeySource::takeRestart() {
+    const bool was = restarting_;
+    restarting_ = false;
+    return was;
+}
+
+void waitForNewGame() {
+    vt_set_state("ended");
+    while (vt_take_key() != kNewGame) vt_key_arrival();
+    vt_set_state("busy");
+}
+
+}  // namespace vantaris

@@ -1,0 +1,19 @@
+# Writes the site's index.html: the page with its style sheet, its script and
+# the game's module (vantaris.js, the WebAssembly inside it) written into it.
+# One file loads fastest, and works from the disk, where a browser fetches
+# no separate .wasm file.
+#   cmake -DSOURCE=web -DMODULE=vantaris.js -DOUTPUT=site/index.html -P inline_page.cmake
+file(READ ${SOURCE}/index.html page)
+file(READ ${SOURCE}/page.css style)
+file(READ ${SOURCE}/page.js script)
+file(READ ${MODULE} module)
+foreach(part script module)
+  string(FIND "${${part}}" "</script" end)
+  if(NOT end EQUAL -1)
+    message(FATAL_ERROR "${part} holds \"</script\" and cannot be written into the page")
+  endif()
+endforeach()
+string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${style}</style>" page "${page}")
+string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${script}</script>" page "${page}")
+string(REPLACE "<script src=\"vantaris.js\"></script>" "<script>\n${module}\n</script>" page "${page}")
+file(WRITE ${OUTPUT} "${page}")
