@@ -11,41 +11,8 @@ screens=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed; this test needs it (Debian package tmux)" >&2
-  exit 1
-fi
-
-work=$(mktemp -d)
-tmux_cmd=(tmux -S "$work/socket" -f "$work/tmux.conf")
-cleanup() {
-  local waiter
-  for waiter in "$work"/*/waiter.pid; do
-    [ -f "$waiter" ] && kill "$(cat "$waiter")" 2>/dev/null
-  done
-  "${tmux_cmd[@]}" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cat >"$work/tmux.conf" <<'CONF'
-set -g status off
-set -g default-terminal screen
-CONF
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Waits up to five seconds for a condition, trying it every 20 ms.
-eventually() {
-  local tries
-  for ((tries = 0; tries < 250; tries++)); do
-    "$@" && return 0
-    sleep 0.02
-  done
-  return 1
-}
+# shellcheck source=tmux_common.sh
+source "$here/tmux_common.sh"
 
 # start SESSION [VARIABLE=VALUE...]: runs the game, with those variables in
 # its environment, in a fresh pane of its own, in an empty directory, as a
@@ -68,7 +35,6 @@ keys() {
 }
 
 pane() { "${tmux_cmd[@]}" capture-pane -p -t "$1"; }
-cursor() { "${tmux_cmd[@]}" display-message -p -t "$1" '#{cursor_x},#{cursor_y}'; }
 # The game's process: the one child of the pane's shell.
 game_pid() { ps -o pid= --ppid "$("${tmux_cmd[@]}" display-message -p -t "$1" '#{pane_pid}')" | tr -d ' '; }
 

@@ -14,42 +14,8 @@ set -euo pipefail
 game=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 
-if ! command -v tmux >/dev/null; then
-  echo "tmux is not installed; this test needs it (Debian package tmux)" >&2
-  exit 1
-fi
-
-work=$(mktemp -d)
-tmux_cmd=(tmux -S "$work/socket" -f "$work/tmux.conf")
-cleanup() {
-  local waiter
-  for waiter in "$work"/*/waiter.pid; do
-    [ -f "$waiter" ] && kill "$(cat "$waiter")" 2>/dev/null
-  done
-  "${tmux_cmd[@]}" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cat >"$work/tmux.conf" <<'CONF'
-set -g status off
-set -g default-terminal screen
-set -g history-limit 5000
-CONF
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Waits up to five seconds for a condition, trying it every 20 ms.
-eventually() {
-  local tries
-  for ((tries = 0; tries < 250; tries++)); do
-    "$@" && return 0
-    sleep 0.02
-  done
-  return 1
-}
+# shellcheck source=tmux_common.sh
+source "$here/tmux_common.sh"
 
 # start SESSION COMMAND...: runs the command in a fresh pane, in an empty directory.
 start() {
@@ -66,7 +32,6 @@ pane() {
   "${tmux_cmd[@]}" capture-pane -p -S - -t "$1" |
     awk '{ row[NR] = $0 } END { n = NR; while (n > 0 && row[n] == "") n--; for (i = 1; i <= n; i++) print row[i] }'
 }
-cursor() { "${tmux_cmd[@]}" display-message -p -t "$1" '#{cursor_x},#{cursor_y}'; }
 last_row() { pane "$1" | tail -n 1; }
 
 # The transcript a pipe gets for BYTES, in an empty directory of its own.
