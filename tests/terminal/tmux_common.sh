@@ -3,7 +3,8 @@
 # together with every pane's waiting process.
 #   work        the temporary folder; one subfolder per session
 #   tmux_cmd    tmux on the private server
-#   fail, eventually, cursor
+#   fail, eventually, cursor, pane, keys, shows, expect_screen, row_reads,
+#   expect_row, expect_end
 
 if ! command -v tmux >/dev/null; then
   echo "tmux is not installed; this test needs it (Debian package tmux)" >&2
@@ -44,3 +45,46 @@ eventually() {
 
 # The cursor of SESSION's pane as X,Y, counted from 0.
 cursor() { "${tmux_cmd[@]}" display-message -p -t "$1" '#{cursor_x},#{cursor_y}'; }
+
+# The visible rows of SESSION's pane.
+pane() { "${tmux_cmd[@]}" capture-pane -p -t "$1"; }
+
+keys() {
+  local session=$1
+  shift
+  "${tmux_cmd[@]}" send-keys -t "$session" "$@"
+}
+
+# The pane shows the screen file SCREEN (in the folder $screens), row by row,
+# with the cursor at COLUMN,ROW (counted from 1).
+shows() {
+  local session=$1 screen=$2 column=$3 row=$4
+  pane "$session" | cmp -s - "$screens/$screen" &&
+    [ "$(cursor "$session")" = "$((column - 1)),$((row - 1))" ]
+}
+
+expect_screen() {
+  local session=$1 screen=$2 column=$3 row=$4
+  if ! eventually shows "$@"; then
+    diff -u "$screens/$screen" <(pane "$session") >&2 || true
+    echo "cursor at $(cursor "$session") (from 0), expected $((column - 1)),$((row - 1))" >&2
+    fail "$session: the pane does not show $screen"
+  fi
+}
+
+row_reads() { [ "$(pane "$1" | sed -n "$2p")" = "$3" ]; }
+
+expect_row() {
+  local session=$1 row=$2 text=$3
+  eventually row_reads "$@" || fail "$session: row $row reads '$(pane "$session" | sed -n "${row}p")', expected '$text'"
+}
+
+# The game has ended with STATUS and given the terminal back in its modes.
+expect_end() {
+  local session=$1 status=$2
+  eventually test -s "$work/$session/status" || fail "$session: the game did not end"
+  [ "$(cat "$work/$session/status")" = "$status" ] ||
+    fail "$session: exit status $(cat "$work/$session/status"), expected $status"
+  cmp -s "$work/$session/modes.before" "$work/$session/modes.after" ||
+    fail "$session: the terminal's modes were not restored"
+}

@@ -28,37 +28,8 @@ start() {
   "${tmux_cmd[@]}" new-session -d -x 80 -y 25 -s "$session" "$here/$runner" "$work/$session.game" "$work/$session"
 }
 
-keys() {
-  local session=$1
-  shift
-  "${tmux_cmd[@]}" send-keys -t "$session" "$@"
-}
-
-pane() { "${tmux_cmd[@]}" capture-pane -p -t "$1"; }
 # The game's process: the one child of the pane's shell.
 game_pid() { ps -o pid= --ppid "$("${tmux_cmd[@]}" display-message -p -t "$1" '#{pane_pid}')" | tr -d ' '; }
-
-shows() {
-  local session=$1 screen=$2 column=$3 row=$4
-  pane "$session" | cmp -s - "$screens/$screen" &&
-    [ "$(cursor "$session")" = "$((column - 1)),$((row - 1))" ]
-}
-
-expect_screen() {
-  local session=$1 screen=$2 column=$3 row=$4
-  if ! eventually shows "$@"; then
-    diff -u "$screens/$screen" <(pane "$session") >&2 || true
-    echo "cursor at $(cursor "$session") (from 0), expected $((column - 1)),$((row - 1))" >&2
-    fail "$session: the pane does not show $screen"
-  fi
-}
-
-row_reads() { [ "$(pane "$1" | sed -n "$2p")" = "$3" ]; }
-
-expect_row() {
-  local session=$1 row=$2 text=$3
-  eventually row_reads "$@" || fail "$session: row $row reads '$(pane "$session" | sed -n "${row}p")', expected '$text'"
-}
 
 pane_has() { pane "$1" | grep -qxF -- "$2"; }
 

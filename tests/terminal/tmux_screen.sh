@@ -18,48 +18,6 @@ start() {
   "${tmux_cmd[@]}" new-session -d -x 80 -y 25 -s "$1" "$here/in_pane.sh" "$game" "$work/$1"
 }
 
-keys() {
-  local session=$1
-  shift
-  "${tmux_cmd[@]}" send-keys -t "$session" "$@"
-}
-
-pane() { "${tmux_cmd[@]}" capture-pane -p -t "$1"; }
-
-# The pane shows the screen, row by row, with the cursor at COLUMN,ROW
-# (counted from 1).
-shows() {
-  local session=$1 screen=$2 column=$3 row=$4
-  pane "$session" | cmp -s - "$screens/$screen" &&
-    [ "$(cursor "$session")" = "$((column - 1)),$((row - 1))" ]
-}
-
-expect_screen() {
-  local session=$1 screen=$2 column=$3 row=$4
-  if ! eventually shows "$@"; then
-    diff -u "$screens/$screen" <(pane "$session") >&2 || true
-    echo "cursor at $(cursor "$session") (from 0), expected $((column - 1)),$((row - 1))" >&2
-    fail "$session: the pane does not show $screen"
-  fi
-}
-
-row_reads() { [ "$(pane "$1" | sed -n "$2p")" = "$3" ]; }
-
-expect_row() {
-  local session=$1 row=$2 text=$3
-  eventually row_reads "$@" || fail "$session: row $row reads '$(pane "$session" | sed -n "${row}p")', expected '$text'"
-}
-
-# The game has ended with STATUS and given the terminal back in its modes.
-expect_end() {
-  local session=$1 status=$2
-  eventually test -s "$work/$session/status" || fail "$session: the game did not end"
-  [ "$(cat "$work/$session/status")" = "$status" ] ||
-    fail "$session: exit status $(cat "$work/$session/status"), expected $status"
-  cmp -s "$work/$session/modes.before" "$work/$session/modes.after" ||
-    fail "$session: the terminal's modes were not restored"
-}
-
 # A game played to QUIT: editing keys, turns that scroll, resizing.
 start play
 expect_screen play first.screen 14 24

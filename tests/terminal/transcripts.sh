@@ -41,16 +41,6 @@ piped() {
   printf '%b' "$1" | (cd "$dir" && "$game")
 }
 
-# The game has ended with STATUS and given the terminal back in its modes.
-expect_end() {
-  local session=$1 status=$2
-  eventually test -s "$work/$session/status" || fail "$session: the game did not end"
-  [ "$(cat "$work/$session/status")" = "$status" ] ||
-    fail "$session: exit status $(cat "$work/$session/status"), expected $status"
-  cmp -s "$work/$session/modes.before" "$work/$session/modes.after" ||
-    fail "$session: the terminal's modes were not restored"
-}
-
 # One game's keys, a step to each wait checked: as tmux sends them, and the
 # bytes a pipe gets for them. Backspace is DEL, Enter a line end.
 tmux_steps=("E Enter" "I X BSpace Enter" "LOAD Enter" "Enter" "QUIT Enter" "N Enter" "QUIT Enter" "Y Enter")
