@@ -95,12 +95,12 @@ eventually test "$(last_row typing)" = "YOUR ACTION? G" || fail "typing: Backspa
 eventually test "$(cursor typing)" = "14,6" || fail "typing: cursor at $(cursor typing) after Backspace"
 # A lone Esc takes back the whole line at once, not at the next key.
 "${tmux_cmd[@]}" send-keys -t typing ET Escape
-# (the cells it blanked hold written blanks, which the pane keeps)
-erased_row() { [ "$(last_row typing | sed 's/ *$//')" = "YOUR ACTION?" ]; }
-eventually erased_row || fail "typing: Esc left '$(last_row typing)'"
+# (the cells it blanked may hold written blanks, which the pane keeps)
+row_without_blanks() { [ "$(last_row typing | sed 's/ *$//')" = "$1" ]; }
+eventually row_without_blanks "YOUR ACTION?" || fail "typing: Esc left '$(last_row typing)'"
 eventually test "$(cursor typing)" = "13,6" || fail "typing: cursor at $(cursor typing) after Esc"
 "${tmux_cmd[@]}" send-keys -t typing G
-eventually test "$(last_row typing)" = "YOUR ACTION? G" || fail "typing: after Esc the row reads '$(last_row typing)'"
+eventually row_without_blanks "YOUR ACTION? G" || fail "typing: after Esc the row reads '$(last_row typing)'"
 # Ctrl-C, SIGTERM and SIGHUP end it and leave the terminal's modes as they were.
 "${tmux_cmd[@]}" send-keys -t typing C-c
 expect_end typing 130
