@@ -12,6 +12,7 @@
 #include "app/options.hpp"
 #include "frontend/transcript_file.hpp"
 #include "plain/plain.hpp"
+#include "plain/stream_io.hpp"
 #include "posix/posix_files.hpp"
 #include "terminal/terminal.hpp"
 
@@ -47,8 +48,15 @@ int play(const vantaris::Options& options) {
     vantaris::TranscriptFile* logged = log ? &*log : nullptr;
     vantaris::PosixFiles files;  // the saved game lies in the current directory
     // A terminal on both sides gets the drawn screen; pipes and files get the transcript.
-    if (!options.plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return vantaris::runTerminal(files, logged);
-    return vantaris::runPlain(stdin, stdout, files, logged);
+    const int status = !options.plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)
+                           ? vantaris::runTerminal(files, logged)
+                           : vantaris::runPlain(stdin, stdout, files, logged);
+    if (log && log->error() != 0) {
+        std::fprintf(stderr, "vantaris: cannot write the transcript file '%s': %s\n", options.transcript->c_str(),
+                     std::strerror(log->error()));
+        if (status == 0) return vantaris::kOutputErrorStatus;
+    }
+    return status;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "frontend/transcript_file.hpp"
 
+#include <cerrno>
+
 namespace vantaris {
 
 TranscriptFile::TranscriptFile(std::FILE* file)
@@ -7,6 +9,13 @@ TranscriptFile::TranscriptFile(std::FILE* file)
           std::fwrite(line.data(), 1, line.size(), file);
           std::fputc('\n', file);
       }) {}
+
+void TranscriptFile::flush() {
+    if (error_ != 0) return;
+    errno = 0;
+    // A write that failed inside fwrite leaves only the stream's error mark.
+    if (std::fflush(file_) != 0 || std::ferror(file_)) error_ = errno != 0 ? errno : EIO;
+}
 
 void TranscriptFile::finish() {
     transcript_.finish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
@@ -21,13 +22,18 @@ public:
 
     ScreenListener& listener() { return transcript_; }
     // Writes out every line handed on so far: at every wait for a key.
-    void flush() { std::fflush(file_); }
+    void flush();
     // At the end of the game: the row in progress, if it holds anything.
     void finish();
+
+    // The errno value of the first write that failed; 0 while none has. The
+    // game goes on without its transcript, and the caller says so at the end.
+    int error() const { return error_; }
 
 private:
     std::FILE* file_;
     Transcript transcript_;
+    int error_ = 0;
 };
 
 // Passes what the screen does on to several listeners, in order; null ones

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <utility>
 
+#include "posix/stop_signals.hpp"
+
 namespace vantaris {
 
 std::string LineDisplay::show(std::string_view text, std::size_t cursor) {
@@ -56,8 +58,7 @@ namespace {
 
 // The signals whose default action ends the process: the terminal gets its
 // modes back first.
-constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr std::size_t kWatched = kEndingSignals.size() + 1;  // and SIGTSTP, last
+constexpr std::size_t kWatched = kStopSignals.size() + 1;  // and SIGTSTP, last
 
 int terminalFd = -1;
 termios usualModes{};
@@ -68,7 +69,7 @@ std::array<bool, kWatched> watched{};
 // whatever the shell wrote meanwhile.
 volatile std::sig_atomic_t continued = 0;
 
-int signalAt(std::size_t i) { return i < kEndingSignals.size() ? kEndingSignals[i] : SIGTSTP; }
+int signalAt(std::size_t i) { return i < kStopSignals.size() ? kStopSignals[i] : SIGTSTP; }
 
 void passOn(int signo, siginfo_t* info, void* context);
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "console/program_end.hpp"
+#include "posix/stop_signals.hpp"
 
 namespace vantaris {
 
@@ -29,8 +30,6 @@ FileError errorAt(Step step, int number) {
         default: return {number, FileOperation::Replace, static_cast<int>(step) - static_cast<int>(Step::CheckExisting)};
     }
 }
-
-constexpr std::array kStopSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Ends the file work when a stop signal waits, held back, to be delivered:
 // a signal the process ignores does not count.

@@ -14,6 +14,7 @@
 
 #include "frontend/front_end.hpp"
 #include "plain/plain.hpp"
+#include "posix/stop_signals.hpp"
 #include "terminal/terminal_view.hpp"
 
 #define NCURSES_NOMACROS
@@ -46,15 +47,14 @@ struct WatchedSignal {
     void (*handler)(int);
     bool unlessIgnored;  // a signal ignored from the start (nohup) stays ignored
 };
-constexpr std::array<WatchedSignal, 7> kWatched{{
-    {SIGINT, noteStopSignal, true},
-    {SIGTERM, noteStopSignal, true},
-    {SIGHUP, noteStopSignal, true},
-    {SIGQUIT, noteStopSignal, true},
-    {SIGTSTP, noteSuspend, true},
-    {SIGCONT, noteResume, false},
-    {SIGWINCH, noteResize, false},
-}};
+constexpr auto kWatched = [] {
+    std::array<WatchedSignal, kStopSignals.size() + 3> watched{};
+    for (std::size_t i = 0; i < kStopSignals.size(); ++i) watched[i] = {kStopSignals[i], noteStopSignal, true};
+    watched[kStopSignals.size()] = {SIGTSTP, noteSuspend, true};
+    watched[kStopSignals.size() + 1] = {SIGCONT, noteResume, false};
+    watched[kStopSignals.size() + 2] = {SIGWINCH, noteResize, false};
+    return watched;
+}();
 
 // Turns the signals into flags that the key source reads. They are held back
 // except while the key source waits for input, so none can arrive between a
@@ -261,22 +261,24 @@ private:
             redraw = true;
         }
         if (take(resumed)) redraw = true;
-        if (take(resized) || redraw) followSize();
+        if (take(resized) || redraw) redraw = followSize() || redraw;
         if (redraw) {
             clearok(curscr, TRUE);  // whatever the terminal shows now, all of it is drawn again
             draw();
         }
     }
 
-    // Takes the terminal's real size, never one from the environment.
-    void followSize() {
+    // Takes the terminal's real size, never one from the environment;
+    // whether it changed, and the screen is to be drawn again.
+    bool followSize() {
         winsize size{};
-        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-            (size.ws_row != LINES || size.ws_col != COLS)) {
-            resizeterm(size.ws_row, size.ws_col);
-            clear();  // the terminal may hold leftovers of its own after a resize
-            draw();
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0 ||
+            (size.ws_row == LINES && size.ws_col == COLS)) {
+            return false;
         }
+        resizeterm(size.ws_row, size.ws_col);
+        clear();  // the terminal may hold leftovers of its own after a resize
+        return true;
     }
 
     const SignalWatch& signals_;

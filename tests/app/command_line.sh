@@ -40,6 +40,17 @@ if [ -w /dev/full ]; then
   fi
 fi
 
+# A transcript file that cannot be written: the game is played to its end,
+# then the loss is reported, with the output error's status.
+if [ -w /dev/full ]; then
+  status=0
+  printf 'QUIT\nY\n' | "$game" --transcript /dev/full >plain.out 2>err || status=$?
+  grep -q 'YOU HAVE FAILED' plain.out || fail "the game did not go on without its transcript"
+  if [ "$status" != 74 ] || [ "$(cat err)" != "vantaris: cannot write the transcript file '/dev/full': No space left on device" ]; then
+    fail "a transcript file on a full disk: status $status, '$(cat err)'"
+  fi
+fi
+
 run 2 --bogus
 [ ! -s out ] || fail "a wrong option writes to standard output"
 [ "$(wc -l <err)" = 1 ] || fail "a wrong option is not one line on standard error"
