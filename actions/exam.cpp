@@ -32,9 +32,9 @@ constexpr std::string_view kItIs = "IT'S ";
 
 struct RevealRule {
     int examined;
-    int whileOutOfPlay;        // fires only while this object is out of play
-    std::string_view message;  // followed on the line by `describes`' description
-    int describes;             // 0: nothing follows
+    int whileOutOfPlay;           // fires only while this object is out of play
+    std::string_view message;     // followed on the line by `describes`' description
+    int describes;                // 0: nothing follows
     std::array<Move, 5> moves{};  // made in this order
 };
 
@@ -47,14 +47,23 @@ constexpr std::array<RevealRule, 13> kRevealRules{{
     {kClosetTable, kCartridge3, kFound, 0, {{{kCartridge3, room(kTableCloset)}}}},
     {kLabTable, kLabNote, kFound, 0, {{{kLabNote, room(kElectronicsLab)}}}},
     {kOpenCabinet, kOrangeCard, kFound, 0, {{{kOrangeCard, room(kSecurityOffice)}, {kList, room(kSecurityOffice)}}}},
-    {kStrangeDevice, kAlways, kItIs, kCloakingDevice,
+    {kStrangeDevice,
+     kAlways,
+     kItIs,
+     kCloakingDevice,
      {{{kCloakingDevice, whereIs(kStrangeDevice)}, {kStrangeDevice, outOfPlay()}}}},
-    {kCircuitBoard, kAlways, kItIs, kComputerCard,
+    {kCircuitBoard,
+     kAlways,
+     kItIs,
+     kComputerCard,
      {{{kComputerCard, whereIs(kCircuitBoard)}, {kCircuitBoard, outOfPlay()}}}},
     {kOfficeDesk, kDeskDrawer, kFound, 0, {{{kDeskDrawer, room(kOffice)}}}},
     {kDeskDrawer, kDrawerNote, kFound, 0, {{{kDrawerNote, room(kOffice)}}}},
     {kBayPanel, kBaySwitch, kFound, 0, {{{kBaySwitch, room(kBayControlRoom)}, {kBaySign, room(kBayControlRoom)}}}},
-    {kPodPanel, kRedButton, kFound, 0,
+    {kPodPanel,
+     kRedButton,
+     kFound,
+     0,
      {{{kRedButton, room(kInsidePod)},
        {kBlueButton, room(kInsidePod)},
        {kGreenButton, room(kInsidePod)},

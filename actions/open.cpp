@@ -34,16 +34,22 @@ struct OpeningCase {
 // Tested in order after the object's own opening text; the first case whose
 // object and needs match finishes the command.
 constexpr std::array<OpeningCase, 11> kOpeningCases{{
-    {kBathroomPanel, {.carried = kMetalSlat}, "IT OPENS.",
+    {kBathroomPanel,
+     {.carried = kMetalSlat},
+     "IT OPENS.",
      {{{kBathroomPanel, NOT_IN_PLAY}, {kBathroomVent, kBathroom}}}},
-    {kBathroomPanel, {}, "IT WON'T BUDGE"},  // without the slat
+    {kBathroomPanel, {}, "IT WON'T BUDGE"},                                      // without the slat
     {kDuctPanel, {}, "", {{{kDuctPanel, NOT_IN_PLAY}, {kDuctVent, kDuctEnd}}}},  // its text said IT OPENS
     {kSecurityCabinet, {}, "IT OPENS.", {{{kSecurityCabinet, NOT_IN_PLAY}, {kOpenCabinet, kSecurityOffice}}}},
-    {kClosedCorridorDoor, {}, "O.K.",
+    {kClosedCorridorDoor,
+     {},
+     "O.K.",
      {{{kClosedCorridorDoor, NOT_IN_PLAY}, {kOpenCorridorDoor, kCorridorToSmallRoom}}}},
     {kJammedCabinet, {.carried = kHammer}, "SOMETHING FALLS OUT.", {{{kSmallCard, kStorageRoom}}}},
     {kClosedClosetDoor, {}, "O.K.", {{{kClosedClosetDoor, NOT_IN_PLAY}, {kOpenClosetDoor, kRoomWithCloset}}}},
-    {kMainframe, {.carried = kScrewdriver, .outOfPlay = kCircuitBoard}, "YOU FOUND SOMETHING.",
+    {kMainframe,
+     {.carried = kScrewdriver, .outOfPlay = kCircuitBoard},
+     "YOU FOUND SOMETHING.",
      {{{kCircuitBoard, kMainframeRoom}}}},
     {kSecurityGuard, {}, "", {}, true},
     {kMetalBox, {}, "YOU CAN'T OPEN THAT."},

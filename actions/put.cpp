@@ -31,22 +31,27 @@ struct PutPair {
 constexpr std::array<PutPair, 11> kPairs{{
     {kOrangeCard, kBarrierSlot, "THE BARRIER VANISHES AND YOU WALK PAST.",
      [](GameState& s) { s.currentRoom = kPastTheBarrier; }},
-    {kCartridge1, kCartridgeSlot, "O.K.",
-     [](GameState& s) { insertCartridge(s, kCartridge1, 1); }},
+    {kCartridge1, kCartridgeSlot, "O.K.", [](GameState& s) { insertCartridge(s, kCartridge1, 1); }},
     {kGadget, kOctagonalHole, "THE DOOR OPENS",
-     [](GameState& s) { replaceObject(s, kClosedHoleDoor, kOpenHoleDoor, kHoleRoom); takeOut(s, kOctagonalHole); }},
-    {kCartridge2, kCartridgeSlot, "O.K.",
-     [](GameState& s) { insertCartridge(s, kCartridge2, 2); }},
-    {kCartridge3, kCartridgeSlot, "O.K.",
-     [](GameState& s) { insertCartridge(s, kCartridge3, 3); }},
-    {kCartridge4, kCartridgeSlot, "O.K.",
-     [](GameState& s) { insertCartridge(s, kCartridge4, 4); }},
+     [](GameState& s) {
+         replaceObject(s, kClosedHoleDoor, kOpenHoleDoor, kHoleRoom);
+         takeOut(s, kOctagonalHole);
+     }},
+    {kCartridge2, kCartridgeSlot, "O.K.", [](GameState& s) { insertCartridge(s, kCartridge2, 2); }},
+    {kCartridge3, kCartridgeSlot, "O.K.", [](GameState& s) { insertCartridge(s, kCartridge3, 3); }},
+    {kCartridge4, kCartridgeSlot, "O.K.", [](GameState& s) { insertCartridge(s, kCartridge4, 4); }},
     {kSmallCard, kFirstCardSlot, "THE DOOR OPENS",
      [](GameState& s) { replaceObject(s, kClosedFirstCardDoor, kOpenFirstCardDoor, kFirstCardRoom); }},
     {kChips, kComputerCard, "O.K.",
-     [](GameState& s) { s.chipsFitted = 1; takeOut(s, kChips); }},
+     [](GameState& s) {
+         s.chipsFitted = 1;
+         takeOut(s, kChips);
+     }},
     {kPowerCell, kPowerCellContainer, "O.K.",
-     [](GameState& s) { takeOut(s, kPowerCell); s.powerCellFitted = 1; }},
+     [](GameState& s) {
+         takeOut(s, kPowerCell);
+         s.powerCellFitted = 1;
+     }},
     {kMagneticKey, kMagneticLock, "THE DOOR OPENS",
      [](GameState& s) {
          takeOut(s, kMagneticLock);

@@ -7,8 +7,7 @@
 
 namespace vantaris {
 
-namespace {
-}
+namespace {}
 
 void handleRead(Game& game) {
     GameState& state = game.state;

@@ -24,8 +24,7 @@ void handleTurn(Game& game) {
     if (state.nounObject != kHandle) return console.printLine("NOTHING HAPPENS.");
     if (!isCarried(state, kTranslator)) {
         // Without the translator the voice cannot be understood.
-        console.printLine(
-            "THE DOOR CLOSES, AND YOU HEAR A STRANGE VOICE. YOU ARE TRAPPED  AND SOON SUFFOCATE.");
+        console.printLine("THE DOOR CLOSES, AND YOU HEAR A STRANGE VOICE. YOU ARE TRAPPED  AND SOON SUFFOCATE.");
         endInFailure(game);
     }
     replaceObject(state, kOpenElevatorDoor, kClosedElevatorDoor, kElevator);

@@ -7,7 +7,7 @@ constexpr int kEndOfInput = -1;
 constexpr int kFirstParameterByte = 0x20;
 constexpr int kFirstFinalByte = 0x40;
 constexpr int kLastFinalByte = 0x7E;
-}
+}  // namespace
 
 int ByteKeySource::readByte() {
     if (pushedBack_ != kEndOfInput) {

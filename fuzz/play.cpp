@@ -7,9 +7,8 @@
 namespace vantaris::fuzz {
 
 CheckedKeys::CheckedKeys(std::string_view bytes)
-    : bytes_(bytes), decoder_([this] {
-          return next_ < bytes_.size() ? static_cast<unsigned char>(bytes_[next_++]) : -1;
-      }) {}
+    : bytes_(bytes),
+      decoder_([this] { return next_ < bytes_.size() ? static_cast<unsigned char>(bytes_[next_++]) : -1; }) {}
 
 std::optional<int> CheckedKeys::nextKey() {
     if (screen_ != nullptr) {

@@ -36,8 +36,16 @@ constexpr std::array kSpecialWords{std::to_array<SpecialWord>({
 
 // Verb handlers by verb number 1 to 9.
 constexpr std::array kHandlers{std::to_array<Command>({
-    nullptr,    handleGo,   handleGet,  handleDrop, handleRead,
-    handleExam, handleOpen, handlePush, handleTurn, handlePut,
+    nullptr,
+    handleGo,
+    handleGet,
+    handleDrop,
+    handleRead,
+    handleExam,
+    handleOpen,
+    handlePush,
+    handleTurn,
+    handlePut,
 })};
 static_assert(kHandlers.size() == kVerbCount + 1, "one handler for every verb number");
 

@@ -17,14 +17,16 @@ int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* lo
     constexpr int kEscapeDelayMilliseconds = 25;
     ByteKeySource::FollowsAtOnce followsAtOnce;
     if (terminal.active()) followsAtOnce = [&input] { return input.readyWithin(kEscapeDelayMilliseconds); };
-    ByteKeySource keys([&input, &output, &terminal] {
-        // Whatever the game has said so far is shown before it waits; a
-        // transcript that cannot be written ends the game.
-        terminal.showPending();
-        if (!output.flush()) throw ProgramEnd{Ending::Interrupted};
-        const int byte = input.readByte();
-        return byte < 0 || terminal.endsInput(byte) ? -1 : byte;
-    }, followsAtOnce);
+    ByteKeySource keys(
+        [&input, &output, &terminal] {
+            // Whatever the game has said so far is shown before it waits; a
+            // transcript that cannot be written ends the game.
+            terminal.showPending();
+            if (!output.flush()) throw ProgramEnd{Ending::Interrupted};
+            const int byte = input.readByte();
+            return byte < 0 || terminal.endsInput(byte) ? -1 : byte;
+        },
+        followsAtOnce);
     FlushedBeforeWait waits(keys, log);
     Console console(waits);
     Transcript transcript([&terminal](std::string_view line) { terminal.writeLine(line); });

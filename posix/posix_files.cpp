@@ -25,9 +25,12 @@ using Step = PosixFiles::Step;
 // The game's operation and step for each system step.
 FileError errorAt(Step step, int number) {
     switch (step) {
-        case Step::OpenForInput: return {number, FileOperation::OpenForInput};
-        case Step::Read: return {number, FileOperation::Read};
-        default: return {number, FileOperation::Replace, static_cast<int>(step) - static_cast<int>(Step::CheckExisting)};
+        case Step::OpenForInput:
+            return {number, FileOperation::OpenForInput};
+        case Step::Read:
+            return {number, FileOperation::Read};
+        default:
+            return {number, FileOperation::Replace, static_cast<int>(step) - static_cast<int>(Step::CheckExisting)};
     }
 }
 
@@ -148,19 +151,27 @@ constexpr int kTemporaryNameTries = 100;
 int fileErrorNumber(int systemError, bool reading) {
     using namespace file_errors;
     switch (systemError) {
-        case ENOENT: return reading ? kNotFound : kNoSuchPath;
-        case ENOTDIR: return kNoSuchPath;
+        case ENOENT:
+            return reading ? kNotFound : kNoSuchPath;
+        case ENOTDIR:
+            return kNoSuchPath;
         case ENOSPC:
         case EDQUOT:
-        case EFBIG: return kDiskFull;
-        case EROFS: return kReadOnly;
+        case EFBIG:
+            return kDiskFull;
+        case EROFS:
+            return kReadOnly;
         case EACCES:
         case EPERM:
-        case EISDIR: return kAccessDenied;
+        case EISDIR:
+            return kAccessDenied;
         case EMFILE:
-        case ENFILE: return kTooManyFiles;
-        case EIO: return kMediumFault;
-        default: return kDeviceFault;
+        case ENFILE:
+            return kTooManyFiles;
+        case EIO:
+            return kMediumFault;
+        default:
+            return kDeviceFault;
     }
 }
 
@@ -174,9 +185,8 @@ std::string PosixFiles::pathOf(std::string_view name) const {
 std::unique_ptr<InputFile> PosixFiles::openForInput(std::string_view name) {
     const std::string path = pathOf(name);
     // Opening a FIFO or a device without O_NONBLOCK could wait for ever.
-    const int descriptor = attempt(fault_, Step::OpenForInput, [&] {
-        return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    });
+    const int descriptor = attempt(fault_, Step::OpenForInput,
+                                   [&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (descriptor < 0) fail(Step::OpenForInput, errno, true);
     auto file = std::make_unique<PosixInputFile>(descriptor, fault_);
     // Anything but a regular file is refused as reading a folder is.
@@ -210,7 +220,8 @@ void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
     // counter added, and is only ever created new.
     std::optional<TemporaryFile> temporary;
     for (int attemptNumber = 1; !temporary; ++attemptNumber) {
-        std::string temporaryPath = path + '.' + std::to_string(::getpid()) + '.' + std::to_string(attemptNumber) + ".tmp";
+        std::string temporaryPath =
+            path + '.' + std::to_string(::getpid()) + '.' + std::to_string(attemptNumber) + ".tmp";
         const int descriptor = attempt(fault_, Step::CreateTemporary, [&] {
             return ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
         });

@@ -112,7 +112,8 @@ public:
         sigset_t pending;
         sigpending(&pending);
         if (sigismember(&pending, SIGCONT) == 1) return;
-        struct sigaction byDefault {}, ours{};
+        struct sigaction byDefault {
+        }, ours{};
         byDefault.sa_handler = SIG_DFL;
         sigemptyset(&byDefault.sa_mask);
         sigaction(SIGTSTP, &byDefault, &ours);
@@ -234,9 +235,12 @@ private:
                 // may have gone. Only a read tells.
                 int byte = 0;
                 switch (probeInput(byte)) {
-                    case Probe::HungUp: return std::nullopt;
-                    case Probe::Byte: return byte;
-                    case Probe::Nothing: break;
+                    case Probe::HungUp:
+                        return std::nullopt;
+                    case Probe::Byte:
+                        return byte;
+                    case Probe::Nothing:
+                        break;
                 }
             }
             pollfd input{STDIN_FILENO, POLLIN, 0};

@@ -55,7 +55,8 @@ std::vector<std::string> smallTerminalNotice(int rows, int columns) {
         line += word.substr(0, width - line.size());
     }
     if (!line.empty()) lines.push_back(line);
-    if (lines.size() > static_cast<std::size_t>(std::max(rows, 0))) lines.resize(static_cast<std::size_t>(std::max(rows, 0)));
+    if (lines.size() > static_cast<std::size_t>(std::max(rows, 0)))
+        lines.resize(static_cast<std::size_t>(std::max(rows, 0)));
     return lines;
 }
 

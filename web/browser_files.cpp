@@ -17,22 +17,24 @@ constexpr int kFull = 2;
 // Returns a status; on success *bytes points to a malloc'd copy of the file.
 EM_JS(int, vt_read_file, (const char* name, char** bytes, int* size), {
     const result = VantarisPage.readFile(UTF8ToString(name));
-    if (typeof result === "number") return result;
+    if (typeof result == = "number") return result;
     const copy = _malloc(result.length + 1);
     HEAPU8.set(result, copy);
     HEAP32[bytes >> 2] = copy;
     HEAP32[size >> 2] = result.length;
     return 0;
 });
-EM_JS(int, vt_write_file, (const char* name, const char* bytes, int size), {
-    return VantarisPage.writeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
-});
+EM_JS(int, vt_write_file, (const char* name, const char* bytes, int size),
+      { return VantarisPage.writeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)); });
 
 int errorNumber(int status) {
     switch (status) {
-        case kMissing: return file_errors::kNotFound;
-        case kFull: return file_errors::kDiskFull;
-        default: return file_errors::kAccessDenied;
+        case kMissing:
+            return file_errors::kNotFound;
+        case kFull:
+            return file_errors::kDiskFull;
+        default:
+            return file_errors::kAccessDenied;
     }
 }
 

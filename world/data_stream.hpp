@@ -6,15 +6,15 @@ namespace vantaris {
 
 // Layout of the built-in stream of 908 text items.
 inline constexpr int kStreamItemCount = 908;
-inline constexpr int kPassageStart = 0;        // 28 rows: object, destination
-inline constexpr int kPortableStart = 56;      // 31 rows: object
-inline constexpr int kReadingStart = 87;       // 14 rows: object, text
-inline constexpr int kExaminationStart = 115;  // 22 rows: object, text
-inline constexpr int kOpeningStart = 159;      // 21 rows: object, text
-inline constexpr int kRoomsStart = 201;        // rooms 1-50: text and 4 exits
+inline constexpr int kPassageStart = 0;          // 28 rows: object, destination
+inline constexpr int kPortableStart = 56;        // 31 rows: object
+inline constexpr int kReadingStart = 87;         // 14 rows: object, text
+inline constexpr int kExaminationStart = 115;    // 22 rows: object, text
+inline constexpr int kOpeningStart = 159;        // 21 rows: object, text
+inline constexpr int kRoomsStart = 201;          // rooms 1-50: text and 4 exits
 inline constexpr int kCorridorRoomsStart = 451;  // rooms 51-66: 4 exits
-inline constexpr int kDescribedRoomCount = 50;  // rooms with a text of their own
-inline constexpr int kObjectsStart = 515;      // description, location, key
+inline constexpr int kDescribedRoomCount = 50;   // rooms with a text of their own
+inline constexpr int kObjectsStart = 515;        // description, location, key
 inline constexpr int kVerbsStart = 899;
 
 inline constexpr int kPassageRows = 28;

@@ -9,6 +9,7 @@ namespace {
 
 // The whole world in stream order. The first 201 items are the detail block
 // that five verbs scan; then rooms, objects and verb words, read at start-up.
+// clang-format off
 constexpr std::string_view kItems[] = {
     // Passage section: object, destination room.
     "6", "3",
@@ -307,6 +308,7 @@ constexpr std::string_view kItems[] = {
     // Verbs 1 to 9.
     "GO", "GET", "DROP", "READ", "EXAM", "OPEN", "PUSH", "TURN", "PUT",
 };
+// clang-format on
 
 static_assert(std::size(kItems) == kStreamItemCount);
 // Spot checks that each part of the stream begins where the layout says.

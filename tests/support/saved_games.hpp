@@ -58,9 +58,14 @@ inline void PrintTo(const Snapshot& shot, std::ostream* out) {
 }
 
 inline Snapshot snapshot(const GameState& state) {
-    Snapshot shot{state.currentRoom,    state.powerCellFitted, state.chipsFitted,
-                  state.elevatorStop,   state.cartridgeInSlot, state.carriedCount,
-                  {},                   state.rooms[kInsidePod].roomExits};
+    Snapshot shot{state.currentRoom,
+                  state.powerCellFitted,
+                  state.chipsFitted,
+                  state.elevatorStop,
+                  state.cartridgeInSlot,
+                  state.carriedCount,
+                  {},
+                  state.rooms[kInsidePod].roomExits};
     for (int object = 1; object <= kObjectCount; ++object) shot.locations[object] = locationOf(state, object);
     return shot;
 }

@@ -99,8 +99,8 @@ TEST_P(TurnNothing, OnlyTheHandleTurns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Turn, TurnNothing,
-                         ::testing::Values(NothingCase{27, "TURN LEVE"},   // only pushing it kills
-                                           NothingCase{9, "TURN DOOR"},    // no translator needed for this
+                         ::testing::Values(NothingCase{27, "TURN LEVE"},  // only pushing it kills
+                                           NothingCase{9, "TURN DOOR"},   // no translator needed for this
                                            NothingCase{1, "TURN COT"}));
 
 class Suffocation : public ::testing::TestWithParam<int> {};

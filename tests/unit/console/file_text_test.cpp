@@ -84,26 +84,23 @@ struct Layout {
 
 class FileLayouts : public ::testing::TestWithParam<Layout> {};
 
-TEST_P(FileLayouts, ReadTheSameFiveValues) {
-    EXPECT_EQ(readAll(GetParam().bytes, 5), (Values{12, -1, 0, 66, 7}));
-}
+TEST_P(FileLayouts, ReadTheSameFiveValues) { EXPECT_EQ(readAll(GetParam().bytes, 5), (Values{12, -1, 0, 66, 7})); }
 
-INSTANTIATE_TEST_SUITE_P(
-    FieldReader, FileLayouts,
-    ::testing::Values(Layout{"Zones", " 12           -1            0 \r\n 66           7 \r\n"},
-                      Layout{"OnePerLine", "12\r\n-1\r\n0\r\n66\r\n7\r\n"},
-                      Layout{"Commas", "12,-1,0,66,7"},
-                      Layout{"CommasAndBlanks", "  12 , -1,0 ,  66,7  "},
-                      Layout{"LineFeedsOnly", "12 -1\n0\n66 7\n"},
-                      Layout{"CarriageReturnsOnly", "12\r-1\r0\r66\r7"},
-                      Layout{"RunOfLineFeeds", "12\r\n\n\n-1\n\n0,66,7"},
-                      Layout{"PlusSignAndLeadingZeros", "+12 -01 000 066 +7"},
-                      Layout{"EndOfFileMarkAfterTheLast", "12 -1 0 66 7\x1a" "99 trailing"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(FieldReader, FileLayouts,
+                         ::testing::Values(Layout{"Zones", " 12           -1            0 \r\n 66           7 \r\n"},
+                                           Layout{"OnePerLine", "12\r\n-1\r\n0\r\n66\r\n7\r\n"},
+                                           Layout{"Commas", "12,-1,0,66,7"},
+                                           Layout{"CommasAndBlanks", "  12 , -1,0 ,  66,7  "},
+                                           Layout{"LineFeedsOnly", "12 -1\n0\n66 7\n"},
+                                           Layout{"CarriageReturnsOnly", "12\r-1\r0\r66\r7"},
+                                           Layout{"RunOfLineFeeds", "12\r\n\n\n-1\n\n0,66,7"},
+                                           Layout{"PlusSignAndLeadingZeros", "+12 -01 000 066 +7"},
+                                           Layout{"EndOfFileMarkAfterTheLast",
+                                                  "12 -1 0 66 7\x1a"
+                                                  "99 trailing"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
-TEST(FieldReader, TheEndOfTheFileEndsAFieldThatHasBegun) {
-    EXPECT_EQ(readAll("4", 1), Values{4});
-}
+TEST(FieldReader, TheEndOfTheFileEndsAFieldThatHasBegun) { EXPECT_EQ(readAll("4", 1), Values{4}); }
 
 TEST(FieldReader, ReadingPastTheEndIsError62) {
     for (const std::string bytes : {"", "   ", "1 2 ", "1,2,", "1 2\r\n", "1 2\x1a 3"}) {

@@ -32,15 +32,10 @@ TEST_P(InputValue, TakesTheValueRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Console, InputValue,
-                         ::testing::Values(ValueCase{"GET BOX", "GET BOX"},
-                                           ValueCase{"   GET BOX", "GET BOX"},
-                                           ValueCase{"GET BOX ", "GET BOX "},
-                                           ValueCase{"GET,BOX", "GET"},
-                                           ValueCase{"GET BOX ,LATER,NOW", "GET BOX "},
-                                           ValueCase{",GET", ""},
-                                           ValueCase{"    ", ""},
-                                           ValueCase{"", ""},
-                                           ValueCase{"get box", "get box"},
+                         ::testing::Values(ValueCase{"GET BOX", "GET BOX"}, ValueCase{"   GET BOX", "GET BOX"},
+                                           ValueCase{"GET BOX ", "GET BOX "}, ValueCase{"GET,BOX", "GET"},
+                                           ValueCase{"GET BOX ,LATER,NOW", "GET BOX "}, ValueCase{",GET", ""},
+                                           ValueCase{"    ", ""}, ValueCase{"", ""}, ValueCase{"get box", "get box"},
                                            ValueCase{"\"QUOTED\"", "\"QUOTED\""}));
 
 TEST(LineEditor, PromptIsFollowedByQuestionMarkAndTypingStartsInColumn14) {

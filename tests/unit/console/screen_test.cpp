@@ -16,7 +16,7 @@ std::string trimmed(const Screen& screen, int row) {
 struct FitCase {
     int startColumn;
     int length;
-    int endRow;     // where the cursor stands afterwards, starting from row 1
+    int endRow;  // where the cursor stands afterwards, starting from row 1
     int endColumn;
     int firstRowWritten;
 };

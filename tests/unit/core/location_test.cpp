@@ -40,13 +40,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BlockCase{1,
                   {"YOU ARE IN A DETENTION CELL", "YOU SEE:A CLOSED DOOR, A SMALL COT.", "YOU CAN GO EAST.", kDashes}},
-        BlockCase{9, {"YOU ARE IN AN ELEVATOR", "YOU SEE:A HANDLE IN THE WALL, AN OPEN DOOR.", "YOU CAN GO NOWHERE.",
-                      kDashes}},
+        BlockCase{
+            9,
+            {"YOU ARE IN AN ELEVATOR", "YOU SEE:A HANDLE IN THE WALL, AN OPEN DOOR.", "YOU CAN GO NOWHERE.", kDashes}},
         BlockCase{60, {"YOU ARE IN A CORRIDOR", "YOU SEE:NOTHING.", "YOU CAN GO NORTH, SOUTH, EAST, WEST.", kDashes}},
-        BlockCase{40, {"YOU ARE IN THE BAY CONTROL ROOM", "YOU SEE:AN OPEN DOOR, A CONTROL PANEL.",
-                       "YOU CAN GO NOWHERE.", kDashes}},
-        BlockCase{56, {"YOU ARE IN A CORRIDOR", "YOU SEE:A FORCE BARRIER, A SMALL SIGN, A SMALL SLOT.",
-                       "YOU CAN GO NORTH.", kDashes}},
+        BlockCase{40,
+                  {"YOU ARE IN THE BAY CONTROL ROOM", "YOU SEE:AN OPEN DOOR, A CONTROL PANEL.", "YOU CAN GO NOWHERE.",
+                   kDashes}},
+        BlockCase{56,
+                  {"YOU ARE IN A CORRIDOR", "YOU SEE:A FORCE BARRIER, A SMALL SIGN, A SMALL SLOT.", "YOU CAN GO NORTH.",
+                   kDashes}},
         BlockCase{7, {"YOU ARE IN A SMALL ROOM", "YOU SEE:A GARBAGE CAN.", "YOU CAN GO SOUTH.", kDashes}}));
 
 TEST(Location, EveryRowButTheDashesIsFilledToColumn79) {

@@ -38,27 +38,30 @@ TEST_P(ByteKeys, DecodeWholeSequencesAsOneKey) { EXPECT_EQ(keysOf(GetParam().byt
 
 INSTANTIATE_TEST_SUITE_P(
     Plain, ByteKeys,
-    ::testing::Values(
-        Decoding{"letters and Enter", "ab\r\nc\n", {'a', 'b', kEnter, 'c', kEnter}},
-        Decoding{"left arrow", "a\x1b[Db", {'a', kLeft, 'b'}},
-        Decoding{"left arrow in application mode", "\x1bOD", {kLeft}},
-        Decoding{"other cursor key in application mode", "\x1bOAx", {kOther, 'x'}},
-        Decoding{"Delete", "a\x1b[3~b", {'a', kOther, 'b'}},
-        Decoding{"Ctrl-Left is still the left arrow", "a\x1b[1;5Db", {'a', kLeft, 'b'}},
-        Decoding{"Shift-F5", "\x1b[15;2~E", {kOther, 'E'}},
-        Decoding{"mouse report", "\x1b[<0;12;7MQ", {kOther, 'Q'}},
-        Decoding{"intermediate byte", "\x1b[1 qZ", {kOther, 'Z'}},
-        Decoding{"bracketed paste types the text", "\x1b[200~GET BOX\x1b[201~\r",
-                 {kOther, 'G', 'E', 'T', ' ', 'B', 'O', 'X', kOther, kEnter}},
-        Decoding{"Enter cuts a sequence short and counts", "\x1b[12\rN", {kOther, kEnter, 'N'}},
-        Decoding{"Esc cuts a sequence short and starts another", "\x1b[2\x1b[D", {kOther, kLeft}},
-        Decoding{"lone Esc", "\x1bN", {kEsc, 'N'}},
-        Decoding{"input ending inside a sequence", "a\x1b[1;5", {'a'}}));
+    ::testing::Values(Decoding{"letters and Enter", "ab\r\nc\n", {'a', 'b', kEnter, 'c', kEnter}},
+                      Decoding{"left arrow", "a\x1b[Db", {'a', kLeft, 'b'}},
+                      Decoding{"left arrow in application mode", "\x1bOD", {kLeft}},
+                      Decoding{"other cursor key in application mode", "\x1bOAx", {kOther, 'x'}},
+                      Decoding{"Delete", "a\x1b[3~b", {'a', kOther, 'b'}},
+                      Decoding{"Ctrl-Left is still the left arrow", "a\x1b[1;5Db", {'a', kLeft, 'b'}},
+                      Decoding{"Shift-F5", "\x1b[15;2~E", {kOther, 'E'}},
+                      Decoding{"mouse report", "\x1b[<0;12;7MQ", {kOther, 'Q'}},
+                      Decoding{"intermediate byte", "\x1b[1 qZ", {kOther, 'Z'}},
+                      Decoding{"bracketed paste types the text",
+                               "\x1b[200~GET BOX\x1b[201~\r",
+                               {kOther, 'G', 'E', 'T', ' ', 'B', 'O', 'X', kOther, kEnter}},
+                      Decoding{"Enter cuts a sequence short and counts", "\x1b[12\rN", {kOther, kEnter, 'N'}},
+                      Decoding{"Esc cuts a sequence short and starts another", "\x1b[2\x1b[D", {kOther, kLeft}},
+                      Decoding{"lone Esc", "\x1bN", {kEsc, 'N'}},
+                      Decoding{"input ending inside a sequence", "a\x1b[1;5", {'a'}}));
 
 // On a terminal an ESC with no byte right behind it is the Esc key at once;
 // the bytes of a sequence typed by one key come together.
 TEST(ByteKeys, OnAKeyboardALoneEscCountsWithoutWaitingForTheNextKey) {
-    const std::string bytes = "\x1b" "N" "\x1b[D";
+    const std::string bytes =
+        "\x1b"
+        "N"
+        "\x1b[D";
     std::size_t next = 0;
     std::vector<std::size_t> asked;  // where the stream stood each time it was asked
     ByteKeySource source([&] { return next < bytes.size() ? static_cast<unsigned char>(bytes[next++]) : -1; },

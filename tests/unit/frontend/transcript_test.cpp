@@ -94,14 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
     PlainInput, ByteDecoding,
     ::testing::Values(DecodeCase{"Ab ~", {"65", "98", "32", "126"}},
                       DecodeCase{"\r\n\n\r\r", {kEnter, kEnter, kEnter, kEnter}},  // CR LF counts once
-                      DecodeCase{"\b\x7f", {kBack, kBack}},
-                      DecodeCase{"\x1b", {kEsc}},
-                      DecodeCase{"\x1bX", {kEsc, "88"}},
-                      DecodeCase{"\x1b\x1b", {kEsc, kEsc}},
-                      DecodeCase{"\x1b[D\x1bOD", {kLeft, kLeft}},
-                      DecodeCase{"\x1b[A\x1b[C", {kOther, kOther}},
-                      DecodeCase{"\x1b[", {}},
-                      DecodeCase{std::string("\t\x01\x00\x80\xff", 5), {}},
+                      DecodeCase{"\b\x7f", {kBack, kBack}}, DecodeCase{"\x1b", {kEsc}},
+                      DecodeCase{"\x1bX", {kEsc, "88"}}, DecodeCase{"\x1b\x1b", {kEsc, kEsc}},
+                      DecodeCase{"\x1b[D\x1bOD", {kLeft, kLeft}}, DecodeCase{"\x1b[A\x1b[C", {kOther, kOther}},
+                      DecodeCase{"\x1b[", {}}, DecodeCase{std::string("\t\x01\x00\x80\xff", 5), {}},
                       DecodeCase{"\x1b[\r\n", {kOther, kEnter}}));
 
 }  // namespace

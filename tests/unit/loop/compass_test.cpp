@@ -13,7 +13,6 @@ namespace {
 using testing::TestGame;
 using Lines = std::vector<std::string>;
 
-
 struct CompassCase {
     int room;
     const char* typed;
@@ -36,12 +35,11 @@ TEST_P(Compass, FollowsOnlyTheExitTable) {
 
 INSTANTIATE_TEST_SUITE_P(Moves, Compass,
                          ::testing::Values(CompassCase{1, "E", 2}, CompassCase{1, "N", 0}, CompassCase{1, "S", 0},
-                                           CompassCase{1, "W", 0},
-                                           CompassCase{3, "N", 2}, CompassCase{2, "S", 0},  // exits are one-way
-                                           CompassCase{60, "N", 24}, CompassCase{60, "S", 61},
-                                           CompassCase{60, "E", 27}, CompassCase{60, "W", 28},
-                                           CompassCase{9, "N", 0}, CompassCase{9, "S", 0}, CompassCase{9, "E", 0},
-                                           CompassCase{9, "W", 0}, CompassCase{40, "E", 0},
+                                           CompassCase{1, "W", 0}, CompassCase{3, "N", 2},
+                                           CompassCase{2, "S", 0},  // exits are one-way
+                                           CompassCase{60, "N", 24}, CompassCase{60, "S", 61}, CompassCase{60, "E", 27},
+                                           CompassCase{60, "W", 28}, CompassCase{9, "N", 0}, CompassCase{9, "S", 0},
+                                           CompassCase{9, "E", 0}, CompassCase{9, "W", 0}, CompassCase{40, "E", 0},
                                            CompassCase{14, "W", 54},  // the guard's corridor: nothing happens
                                            CompassCase{48, "W", 47}));
 

@@ -30,27 +30,26 @@ TEST_P(RejectedLine, GetsTheOneAnswerAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parser, RejectedLine,
-                         ::testing::Values(Rejected{1, ""},            // empty line
-                                           Rejected{1, "      "},      // only blanks
-                                           Rejected{1, "GET"},         // a verb alone
-                                           Rejected{1, "LOOK"},        // LOOK alone
-                                           Rejected{1, "QUIT NOW"},    // a special word with a noun
-                                           Rejected{1, "N DOOR"},      // likewise
-                                           Rejected{1, "N "},          // trailing blank: verb N
-                                           Rejected{1, "NORTH"},       // longer than the one-letter word
-                                           Rejected{1, "NO"},          //
-                                           Rejected{1, "IN"},          // not I, not INVE
-                                           Rejected{1, "INV"},         //
-                                           Rejected{1, "GO NORTH"},    // no object has the key NORT
-                                           Rejected{1, "get cot"},     // lower case
-                                           Rejected{12, "GET BOX "},   // trailing blank after a noun
-                                           Rejected{12, "GET  BOX"},   // two blanks
-                                           Rejected{12, "GET THE BOX"},
-                                           Rejected{12, "GOT BOX"},    // unknown verb
-                                           Rejected{12, "GETS BOX"},   //
-                                           Rejected{1, "GET BOX"},     // no box in room 1
-                                           Rejected{1, "SAVE GAME"},   //
-                                           Rejected{1, "\t\x01"}));    // only control bytes
+                         ::testing::Values(Rejected{1, ""},           // empty line
+                                           Rejected{1, "      "},     // only blanks
+                                           Rejected{1, "GET"},        // a verb alone
+                                           Rejected{1, "LOOK"},       // LOOK alone
+                                           Rejected{1, "QUIT NOW"},   // a special word with a noun
+                                           Rejected{1, "N DOOR"},     // likewise
+                                           Rejected{1, "N "},         // trailing blank: verb N
+                                           Rejected{1, "NORTH"},      // longer than the one-letter word
+                                           Rejected{1, "NO"},         //
+                                           Rejected{1, "IN"},         // not I, not INVE
+                                           Rejected{1, "INV"},        //
+                                           Rejected{1, "GO NORTH"},   // no object has the key NORT
+                                           Rejected{1, "get cot"},    // lower case
+                                           Rejected{12, "GET BOX "},  // trailing blank after a noun
+                                           Rejected{12, "GET  BOX"},  // two blanks
+                                           Rejected{12, "GET THE BOX"}, Rejected{12, "GOT BOX"},  // unknown verb
+                                           Rejected{12, "GETS BOX"},                              //
+                                           Rejected{1, "GET BOX"},                                // no box in room 1
+                                           Rejected{1, "SAVE GAME"},                              //
+                                           Rejected{1, "\t\x01"}));                               // only control bytes
 
 struct Resolved {
     int room;
@@ -70,18 +69,12 @@ TEST_P(ResolvedLine, ReachesTheVerbWithThePresentObject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parser, ResolvedLine,
-                         ::testing::Values(Resolved{12, "GET BOX", 2, 22},
-                                           Resolved{33, "GET BOX", 2, 92},
-                                           Resolved{1, "OPEN DOOR", 6, 1},
-                                           Resolved{1, "LOOK COT", 5, 2},
-                                           Resolved{1, "EXAMINE COT", 5, 2},
-                                           Resolved{1, "DROP COT", 3, 2},
-                                           Resolved{16, "GET 1", 2, 48},
-                                           Resolved{12, "GET BOX,LATER", 2, 22},
-                                           Resolved{53, "GO DOOR", 1, 34},
-                                           Resolved{8, "PUSH BUTTON", 7, 18},
-                                           Resolved{9, "TURN HANDLE", 8, 24},
-                                           Resolved{31, "PUT CONTAINER", 9, 82},
+                         ::testing::Values(Resolved{12, "GET BOX", 2, 22}, Resolved{33, "GET BOX", 2, 92},
+                                           Resolved{1, "OPEN DOOR", 6, 1}, Resolved{1, "LOOK COT", 5, 2},
+                                           Resolved{1, "EXAMINE COT", 5, 2}, Resolved{1, "DROP COT", 3, 2},
+                                           Resolved{16, "GET 1", 2, 48}, Resolved{12, "GET BOX,LATER", 2, 22},
+                                           Resolved{53, "GO DOOR", 1, 34}, Resolved{8, "PUSH BUTTON", 7, 18},
+                                           Resolved{9, "TURN HANDLE", 8, 24}, Resolved{31, "PUT CONTAINER", 9, 82},
                                            Resolved{22, "READ TABLE", 4, 60}));
 
 TEST(Parser, LowestNumberedPresentObjectWinsAndCarriedCounts) {

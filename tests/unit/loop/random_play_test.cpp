@@ -14,11 +14,11 @@ using testing::TestGame;
 // Words a player might type, and the answers the game's questions take.
 // QUIT is left out so that sessions last; the deaths can still end them.
 const std::vector<std::string> kWords = [] {
-    std::vector<std::string> words{"GO",   "GET",  "DROP", "READ", "EXAM", "LOOK",  "OPEN", "PUSH", "TURN",
-                                   "PUT",  "N",    "S",    "E",    "W",    "I",     "INVE", "SAVE", "LOAD",
-                                   "NO",   "Y",    "SLOT", "CONT", "ALPHA", "BETA", "GAMMA", "DELTA",
-                                   "MERIDIAN FOX", "TAU OMICRON", "REPAIR", "DETENTION", "LAUNCH BAY",
-                                   "ENGINEERING", "get", ",", "  ", "XYZZY"};
+    std::vector<std::string> words{
+        "GO",          "GET",    "DROP",      "READ",       "EXAM",        "LOOK", "OPEN",  "PUSH",  "TURN",
+        "PUT",         "N",      "S",         "E",          "W",           "I",    "INVE",  "SAVE",  "LOAD",
+        "NO",          "Y",      "SLOT",      "CONT",       "ALPHA",       "BETA", "GAMMA", "DELTA", "MERIDIAN FOX",
+        "TAU OMICRON", "REPAIR", "DETENTION", "LAUNCH BAY", "ENGINEERING", "get",  ",",     "  ",    "XYZZY"};
     TestGame keys;  // every object's key is a noun worth typing
     for (int object = 1; object <= kObjectCount; ++object) {
         words.emplace_back(keys.state().objects[object].objectKey);
@@ -35,8 +35,8 @@ void typeRandomLine(testing::ScriptedKeys& keys, std::mt19937& random) {
     if (pick(40) == 0) line = std::string(pick(300), static_cast<char>('A' + pick(26)));
     for (char ch : line) {
         if (pick(25) == 0) {
-            static constexpr int kOdd[] = {keys::kBackspace, keys::kLeftArrow, keys::kEscape, keys::kOther, 0, 9, 127,
-                                           200};
+            static constexpr int kOdd[] = {
+                keys::kBackspace, keys::kLeftArrow, keys::kEscape, keys::kOther, 0, 9, 127, 200};
             keys.press(kOdd[pick(std::size(kOdd))]);
         }
         keys.press(static_cast<unsigned char>(ch));

@@ -31,7 +31,7 @@ void play(const std::vector<Step>& steps) {
 TEST(LineDisplay, APromptShowsBeforeTheWaitAndWhatIsTypedOnceAsTyped) {
     play({
         {true, "YOU CAN GO EAST.", 0, "YOU CAN GO EAST.\n"},  // a line never shown: as in a pipe
-        {false, "YOUR ACTION? ", 13, "YOUR ACTION? "},       // the cursor after the prompt's blank
+        {false, "YOUR ACTION? ", 13, "YOUR ACTION? "},        // the cursor after the prompt's blank
         {false, "YOUR ACTION? E", 14, "E"},
         {false, "YOUR ACTION? EX", 15, "X"},
         {false, "YOUR ACTION? E ", 14, "\b \b"},  // Backspace

@@ -20,7 +20,7 @@ TEST_P(SystemErrors, BecomeTheGamesErrorNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PosixFiles, SystemErrors,
-                         ::testing::Values(Mapping{ENOENT, true, 53},  // no such file to read
+                         ::testing::Values(Mapping{ENOENT, true, 53},   // no such file to read
                                            Mapping{ENOENT, false, 76},  // no folder to write in
                                            Mapping{ENOTDIR, true, 76},  //
                                            Mapping{ENOSPC, false, 61},  //

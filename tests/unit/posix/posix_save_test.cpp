@@ -335,7 +335,8 @@ TEST(SaveAndLoad, AStopSignalThatCameEndsTheFileWork) {
 
 // A signal the program ignores (nohup) does not stop anything.
 TEST(Save, AnIgnoredStopSignalChangesNothing) {
-    struct sigaction ignore {}, previous{};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGHUP, &ignore, &previous);
     DiskGame d;

@@ -28,7 +28,10 @@ TEST(Save, WritesCarriedObjectsAsMinusOneAndObjectsOutOfPlayAsZero) {
     t.state().powerCellFitted = 1;
     t.command("SAVEGAME", {"N"});  // the first four letters make the word
     const std::string blanks11(11, ' ');
-    const std::string line1 = " 12           " " 1            " " 0 \r\n";
+    const std::string line1 =
+        " 12           "
+        " 1            "
+        " 0 \r\n";
     const std::string line2 = "-1 " + blanks11 + " 0 " + blanks11 + " 0 " + blanks11 + " 2 " + blanks11 + " 2 " +
                               blanks11 + " 0 " + blanks11 + " 4 " + blanks11 + "-1 \r\n";
     const std::string rest = kStartFile.substr(kStartFile.find('\n', 34) + 1);
@@ -41,7 +44,10 @@ TEST(Save, ASecondSaveReplacesTheFirst) {
     playOn(t);
     t.command("SAVE", {""});
     const std::string bytes = saved(t);
-    EXPECT_EQ(bytes.substr(0, 33), " 12           " " 1            " " 1 \r\n");
+    EXPECT_EQ(bytes.substr(0, 33),
+              " 12           "
+              " 1            "
+              " 1 \r\n");
     EXPECT_NE(bytes, kStartFile);
 }
 
@@ -134,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Load, SavedLayouts,
                          ::testing::Values(Layout{"OnePerLine", joined(savedValues(), "\r\n")},
                                            Layout{"OnePerLineFeedOnly", joined(savedValues(), "\n")},
                                            Layout{"CommasOnOneLine", joined(savedValues(), ",") + "\r\n"},
-                                           Layout{"EndOfFileMark", joined(savedValues(), " ") + "\x1a" "garbage"}),
+                                           Layout{"EndOfFileMark", joined(savedValues(), " ") + "\x1a"
+                                                                                                "garbage"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Load, WithoutASavedGameReportsError53AndGoesOn) {
@@ -181,7 +188,6 @@ INSTANTIATE_TEST_SUITE_P(Load, DamagedFile,
                                            std::pair{60, "X"},    //
                                            std::pair{70, "4-"}));
 
-
 // A file layer that fails: SAVE or LOAD reports its error, the game goes on
 // unchanged, and the saved game stays as it was.
 struct Fault {
@@ -211,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
     SaveAndLoad, FileFault,
     ::testing::Values(Fault{"SAVE", {file_errors::kDiskFull, FileOperation::Replace}, "Error 61  at pgm-ctr: 4"},
                       Fault{"SAVE", {file_errors::kMediumFault, FileOperation::Replace, 3}, "Error 72  at pgm-ctr: 7"},
-                      Fault{"LOAD", {file_errors::kTooManyFiles, FileOperation::OpenForInput}, "Error 67  at pgm-ctr: 1"},
+                      Fault{
+                          "LOAD", {file_errors::kTooManyFiles, FileOperation::OpenForInput}, "Error 67  at pgm-ctr: 1"},
                       Fault{"LOAD", {file_errors::kMediumFault, FileOperation::Read}, "Error 72  at pgm-ctr: 2"}));
 
 }  // namespace

@@ -28,17 +28,15 @@ TEST_P(CursesKeys, DecodeToTheEditorsKeys) { EXPECT_EQ(keyFromCurses(GetParam().
 
 INSTANTIATE_TEST_SUITE_P(
     Terminal, CursesKeys,
-    ::testing::Values(CursesKeyCase{'A', 'A'}, CursesKeyCase{' ', ' '}, CursesKeyCase{'~', '~'},
-                      CursesKeyCase{'a', 'a'},
-                      // Backspace comes as either byte or as the keypad's code, depending on the terminal.
-                      CursesKeyCase{KEY_BACKSPACE, keys::kBackspace}, CursesKeyCase{127, keys::kBackspace},
-                      CursesKeyCase{8, keys::kBackspace}, CursesKeyCase{KEY_LEFT, keys::kLeftArrow},
-                      CursesKeyCase{27, keys::kEscape}, CursesKeyCase{'\r', keys::kEnter},
-                      CursesKeyCase{'\n', keys::kEnter}, CursesKeyCase{KEY_ENTER, keys::kEnter},
-                      CursesKeyCase{KEY_RIGHT, keys::kOther}, CursesKeyCase{KEY_UP, keys::kOther},
-                      CursesKeyCase{KEY_DC, keys::kOther}, CursesKeyCase{KEY_F(1), keys::kOther},
-                      CursesKeyCase{'\t', keys::kOther}, CursesKeyCase{3, keys::kOther},
-                      CursesKeyCase{128, keys::kOther}, CursesKeyCase{255, keys::kOther}));
+    ::testing::Values(
+        CursesKeyCase{'A', 'A'}, CursesKeyCase{' ', ' '}, CursesKeyCase{'~', '~'}, CursesKeyCase{'a', 'a'},
+        // Backspace comes as either byte or as the keypad's code, depending on the terminal.
+        CursesKeyCase{KEY_BACKSPACE, keys::kBackspace}, CursesKeyCase{127, keys::kBackspace},
+        CursesKeyCase{8, keys::kBackspace}, CursesKeyCase{KEY_LEFT, keys::kLeftArrow}, CursesKeyCase{27, keys::kEscape},
+        CursesKeyCase{'\r', keys::kEnter}, CursesKeyCase{'\n', keys::kEnter}, CursesKeyCase{KEY_ENTER, keys::kEnter},
+        CursesKeyCase{KEY_RIGHT, keys::kOther}, CursesKeyCase{KEY_UP, keys::kOther},
+        CursesKeyCase{KEY_DC, keys::kOther}, CursesKeyCase{KEY_F(1), keys::kOther}, CursesKeyCase{'\t', keys::kOther},
+        CursesKeyCase{3, keys::kOther}, CursesKeyCase{128, keys::kOther}, CursesKeyCase{255, keys::kOther}));
 
 TEST(TerminalSize, TwentyFourRowsOfEightyColumnsAreEnough) {
     EXPECT_TRUE(terminalFits(24, 80));

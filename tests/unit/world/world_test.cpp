@@ -91,7 +91,7 @@ TEST(World, ObjectsAndTheirKeys) {
         EXPECT_LE(s.objects[object].objectKey.size(), 4u);
         if (s.objects[object].objectKey == "DOOR") doors.push_back(object);
     }
-    EXPECT_EQ(doors, (std::vector<int>{1,  11, 12, 16, 17,  25,  26,  30,  31,  34,  52,  54,  55,  56,  57,  62,  63,
+    EXPECT_EQ(doors, (std::vector<int>{1,  11, 12, 16, 17, 25, 26, 30, 31,  34,  52,  54,  55,  56,  57,  62,  63,
                                        72, 73, 78, 79, 85, 86, 93, 94, 100, 102, 103, 106, 110, 111, 114, 116, 117}));
 }
 
@@ -103,8 +103,8 @@ TEST(World, FortyThreeObjectsStartOutOfPlayAndNoneCarried) {
         EXPECT_GE(location, 0);
         if (location == NOT_IN_PLAY) outOfPlay.push_back(object);
     }
-    EXPECT_EQ(outOfPlay, (std::vector<int>{3,  6,  9,  12, 14, 15, 17,  23,  26,  31,  39,  40,  41,  42,  50,
-                                           51, 52, 55, 56, 59, 61, 63,  66,  73,  79,  84,  86,  90,  94,  97,
+    EXPECT_EQ(outOfPlay, (std::vector<int>{3,  6,   9,   12,  14,  15,  17,  23,  26,  31,  39,  40,  41, 42, 50,
+                                           51, 52,  55,  56,  59,  61,  63,  66,  73,  79,  84,  86,  90, 94, 97,
                                            98, 103, 108, 109, 111, 113, 117, 122, 123, 124, 125, 126, 127}));
 }
 
@@ -124,7 +124,7 @@ TEST(Sections, PortableListHoldsExactlyThirtyOneObjects) {
     for (int object = 1; object <= kObjectCount; ++object) {
         if (isPortable(stream, object)) portable.insert(object);
     }
-    EXPECT_EQ(portable, (std::set<int>{3,  15, 22, 32, 33, 36, 39, 40, 41, 46, 47, 48, 50, 59, 61, 65,
+    EXPECT_EQ(portable, (std::set<int>{3,  15, 22, 32, 33, 36, 39, 40, 41, 46, 47, 48, 50,  59,  61, 65,
                                        66, 67, 69, 71, 82, 84, 89, 90, 91, 92, 98, 99, 120, 121, 127}));
 }
 
