@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/options.hpp"
+#include "frontend/exit_status.hpp"
 #include "frontend/transcript_file.hpp"
 #include "plain/plain.hpp"
 #include "plain/stream_io.hpp"
@@ -48,9 +49,10 @@ int play(const vantaris::Options& options) {
     vantaris::TranscriptFile* logged = log ? &*log : nullptr;
     vantaris::PosixFiles files;  // the saved game lies in the current directory
     // A terminal on both sides gets the drawn screen; pipes and files get the transcript.
-    const int status = !options.plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)
-                           ? vantaris::runTerminal(files, logged)
-                           : vantaris::runPlain(stdin, stdout, files, logged);
+    // A terminal that cannot draw the screen gets the transcript as well.
+    std::optional<int> drawn;
+    if (!options.plain && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) drawn = vantaris::runTerminal(files, logged);
+    const int status = drawn ? *drawn : vantaris::runPlain(stdin, stdout, files, logged);
     if (log && log->error() != 0) {
         std::fprintf(stderr, "vantaris: cannot write the transcript file '%s': %s\n", options.transcript->c_str(),
                      std::strerror(log->error()));

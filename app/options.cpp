@@ -1,5 +1,7 @@
 #include "app/options.hpp"
 
+#include "frontend/exit_status.hpp"
+
 #include <array>
 
 #ifndef VANTARIS_VERSION

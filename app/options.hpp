@@ -22,9 +22,6 @@ struct CommandLine {
     std::string err;  // for standard error
 };
 
-// The exit status for a command line the program cannot follow.
-inline constexpr int kUsageStatus = 2;
-
 // Reads the arguments after the program's name, GNU style: long options may
 // be shortened to any unambiguous beginning, a long option's value follows
 // as the next argument or after '=', and "--" ends the options.

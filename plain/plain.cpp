@@ -1,6 +1,7 @@
 #include "plain/plain.hpp"
 
 #include "frontend/byte_keys.hpp"
+#include "frontend/exit_status.hpp"
 #include "frontend/front_end.hpp"
 #include "frontend/transcript.hpp"
 #include "plain/stream_io.hpp"
@@ -40,7 +41,7 @@ int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* lo
         reportOutputError(output.error());
         return kOutputErrorStatus;
     }
-    return 0;
+    return kGameOverStatus;
 }
 
 }  // namespace vantaris

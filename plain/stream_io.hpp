@@ -50,9 +50,6 @@ private:
     int error_ = 0;
 };
 
-// The exit status when the transcript could not be written (EX_IOERR).
-inline constexpr int kOutputErrorStatus = 74;
-
 // Says on standard error why the transcript could not be written.
 void reportOutputError(int error);
 

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "frontend/exit_status.hpp"
 #include "frontend/front_end.hpp"
-#include "plain/plain.hpp"
 #include "posix/stop_signals.hpp"
 #include "terminal/terminal_view.hpp"
 
@@ -338,7 +338,7 @@ bool canPlaceCursor() {
 
 }  // namespace
 
-int runTerminal(FileLayer& files, TranscriptFile* log) {
+std::optional<int> runTerminal(FileLayer& files, TranscriptFile* log) {
     // The real size of the terminal is the only one that counts: ncurses asks
     // the system for it and never takes LINES and COLUMNS from the environment.
     use_env(FALSE);
@@ -360,8 +360,9 @@ int runTerminal(FileLayer& files, TranscriptFile* log) {
             return exitStatus(how, signo);
         }
     }
-    // An unknown terminal, or one that cannot place its cursor, gets the transcript.
-    return runPlain(stdin, stdout, files, log);
+    // An unknown terminal, or one that cannot place its cursor: nothing was
+    // drawn or read, and the caller plays the game another way.
+    return std::nullopt;
 }
 
 }  // namespace vantaris

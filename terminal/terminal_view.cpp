@@ -30,11 +30,6 @@ int keyFromCurses(int code) {
     }
 }
 
-int exitStatus(Ending how, int stopSignal) {
-    constexpr int kSignalStatusBase = 128;
-    return how == Ending::Interrupted ? kSignalStatusBase + stopSignal : 0;
-}
-
 bool terminalFits(int rows, int columns) { return rows >= kLeastTerminalRows && columns >= kLeastTerminalColumns; }
 
 std::vector<std::string> smallTerminalNotice(int rows, int columns) {

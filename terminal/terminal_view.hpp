@@ -22,10 +22,6 @@ int keyFromCurses(int code);
 
 bool terminalFits(int rows, int columns);
 
-// The process exit status: 0 for every ending of the game, 128 plus the
-// signal's number when a stop signal ended it.
-int exitStatus(Ending how, int stopSignal);
-
 // What a terminal too small for the game shows instead: a notice wrapped at
 // word boundaries to `columns` and cut to `rows`.
 std::vector<std::string> smallTerminalNotice(int rows, int columns);

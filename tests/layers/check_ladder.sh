@@ -14,9 +14,8 @@ declare -A rung=(
   [actions]=3 [save]=3
   [loop]=4
   [frontend]=5 [posix]=5
-  [plain]=6 [web]=6
-  [terminal]=7
-  [app]=8
+  [plain]=6 [terminal]=6 [web]=6
+  [app]=7
 )
 
 broken=0

@@ -7,6 +7,7 @@
 #include "console/keys.hpp"
 #include "console/program_end.hpp"
 #include "console/screen.hpp"
+#include "frontend/exit_status.hpp"
 #include "terminal/terminal_view.hpp"
 
 #define NCURSES_NOMACROS

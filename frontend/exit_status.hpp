@@ -1,0 +1,26 @@
+#pragma once
+
+#include "console/program_end.hpp"
+
+namespace vantaris {
+
+// The program's exit statuses, in one place for every front end and the
+// command line.
+
+// Every ending of the game: QUIT, a death, the escape, the end of the input.
+inline constexpr int kGameOverStatus = 0;
+// A command line the program cannot follow, or a transcript file it cannot open.
+inline constexpr int kUsageStatus = 2;
+// The transcript (plain mode's output, or the --transcript file) could not be written (EX_IOERR).
+inline constexpr int kOutputErrorStatus = 74;
+// A stop signal n ends the program with this plus n, as a shell reports it.
+inline constexpr int kSignalStatusBase = 128;
+
+// The process exit status for how the game ended: kGameOverStatus for every
+// ending of the game, kSignalStatusBase plus the signal's number when a stop
+// signal ended it.
+constexpr int exitStatus(Ending how, int stopSignal) {
+    return how == Ending::Interrupted ? kSignalStatusBase + stopSignal : kGameOverStatus;
+}
+
+}  // namespace vantaris
