@@ -12,8 +12,6 @@ namespace vantaris::fuzz {
 
 namespace {
 
-constexpr std::string_view kSavedGame = "VANTADAT";
-
 std::string_view bytesOf(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }

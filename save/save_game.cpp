@@ -10,7 +10,6 @@ namespace vantaris {
 
 namespace {
 
-constexpr std::string_view kSavedGame = "VANTADAT";
 constexpr std::string_view kReadyDisk = "READY DISK AND <ENTER>";
 constexpr int kObjectsPerLine = 8;
 
