@@ -34,9 +34,10 @@ constexpr std::string_view kHelp =
     "\n"
     "Exit status: 0 when the game ends (QUIT, the end of the story, or the end of\n"
     "the input), 1 on an unexpected error, 2 for a wrong command line or a\n"
-    "transcript file that cannot be opened, 74 when plain mode's output or the\n"
-    "transcript file cannot be written; SIGINT, SIGTERM, SIGHUP or SIGQUIT stop\n"
-    "the game with 128 plus the signal's number.\n"
+    "transcript file that cannot be opened or is the saved game, 74 when plain\n"
+    "mode's output or the transcript file cannot be written (a broken pipe\n"
+    "too); SIGINT, SIGTERM, SIGHUP or SIGQUIT stop the game with 128 plus the\n"
+    "signal's number.\n"
     "\n"
     "The manual page vantaris(6) tells how to play.\n";
 
