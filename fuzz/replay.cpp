@@ -19,6 +19,7 @@ const std::map<std::string, Target> kTargets{
     {"game_keys", vantaris::fuzz::gameKeys},
     {"saved_then_play", vantaris::fuzz::savedThenPlay},
     {"saved_reader", vantaris::fuzz::savedReader},
+    {"command_line", vantaris::fuzz::commandLine},
 };
 
 void replay(Target target, const std::filesystem::path& file) {
@@ -31,7 +32,7 @@ void replay(Target target, const std::filesystem::path& file) {
 
 int main(int argc, char** argv) {
     if (argc < 3 || kTargets.count(argv[1]) == 0) {
-        std::fprintf(stderr, "usage: %s game_keys|saved_then_play|saved_reader PATH...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s game_keys|saved_then_play|saved_reader|command_line PATH...\n", argv[0]);
         return 2;
     }
     const Target target = kTargets.at(argv[1]);

@@ -15,7 +15,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPI
 cmake --build "$build" -j --target fuzzers
 
 failed=()
-for target in game_keys saved_then_play saved_reader; do
+for target in game_keys saved_then_play saved_reader command_line; do
   corpus=$build/corpus/$target
   crashes=$root/fuzz/crashes/$target
   mkdir -p "$corpus" "$crashes"
