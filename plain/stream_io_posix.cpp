@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+
+#include "posix/stop_signals.hpp"
 
 namespace vantaris {
 
@@ -59,6 +62,18 @@ bool ByteOutput::flush() {
     }
     pending_.clear();
     return error_ == 0;
+}
+
+int heldStopSignal() {
+    sigset_t pending;
+    if (sigpending(&pending) != 0) return 0;
+    for (int signo : kStopSignals) {
+        if (sigismember(&pending, signo) != 1) continue;
+        struct sigaction action {};
+        sigaction(signo, nullptr, &action);
+        if (action.sa_handler != SIG_IGN) return signo;
+    }
+    return 0;
 }
 
 }  // namespace vantaris
