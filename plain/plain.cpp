@@ -18,6 +18,11 @@ int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* lo
     constexpr int kEscapeDelayMilliseconds = 25;
     ByteKeySource::FollowsAtOnce followsAtOnce;
     if (terminal.active()) followsAtOnce = [&input] { return input.readyWithin(kEscapeDelayMilliseconds); };
+    // After a stop and a continue, the row in progress is shown again at once.
+    input.whenInterrupted([&output, &terminal] {
+        terminal.showPending();
+        output.flush();
+    });
     ByteKeySource keys(
         [&input, &output, &terminal] {
             // Whatever the game has said so far is shown before it waits; a

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vantaris {
 
@@ -18,11 +20,16 @@ public:
 
     // The next byte; -1 once the input has ended.
     int readByte();
+    // Called when a signal has interrupted the wait for a byte, before it
+    // waits again: a stop and a continue leave the terminal showing what the
+    // shell wrote meanwhile, and what the wait showed is to be shown again.
+    void whenInterrupted(std::function<void()> callback) { interrupted_ = std::move(callback); }
     // Whether a byte can be read within `milliseconds` without waiting longer.
     bool readyWithin(int milliseconds);
 
 private:
     int descriptor_;
+    std::function<void()> interrupted_;
     bool ended_ = false;
     char buffer_[4096];
     std::size_t buffered_ = 0;

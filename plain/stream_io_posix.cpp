@@ -30,7 +30,7 @@ int ByteInput::readByte() {
             buffered_ = static_cast<std::size_t>(count);
             position_ = 0;
         } else if (count < 0 && errno == EINTR) {
-            continue;
+            if (interrupted_) interrupted_();
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             waitFor(descriptor_, POLLIN);
         } else {
