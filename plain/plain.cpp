@@ -26,9 +26,9 @@ int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* lo
         [&input, &output, &terminal] {
             // Whatever the game has said so far is shown before it waits; a
             // transcript that cannot be written ends the game, and so does a
-            // stop signal held back (as the drawn screen does).
+            // termination signal held back (as the drawn screen does).
             terminal.showPending();
-            if (!output.flush() || heldStopSignal() != 0) throw ProgramEnd{Ending::Interrupted};
+            if (!output.flush() || heldTerminationSignal() != 0) throw ProgramEnd{Ending::Interrupted};
             const int byte = input.readByte();
             return byte < 0 || terminal.endsInput(byte) ? -1 : byte;
         },
@@ -42,9 +42,9 @@ int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* lo
     const Ending how = runGame(console, files);
     transcript.finish();
     if (log) log->finish();
-    // A stop signal that is held back (it came while waiting or during file
+    // A termination signal that is held back (it came while waiting or during file
     // work) decides the status, as it does on the drawn screen.
-    const int signo = how == Ending::Interrupted ? heldStopSignal() : 0;
+    const int signo = how == Ending::Interrupted ? heldTerminationSignal() : 0;
     if (!output.flush()) {
         reportOutputError(output.error());
         if (signo == 0) return kOutputErrorStatus;

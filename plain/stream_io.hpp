@@ -60,9 +60,9 @@ private:
 // Says on standard error why the transcript could not be written.
 void reportOutputError(int error);
 
-// A stop signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) that has come while the
-// process holds it back, and waits to be delivered; 0 if none. One that the
-// process ignores does not count.
-int heldStopSignal();
+// A termination signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) that has come
+// while the process holds it back, and waits to be delivered; 0 if none. One
+// that the process ignores does not count.
+int heldTerminationSignal();
 
 }  // namespace vantaris

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "posix/stop_signals.hpp"
+#include "posix/termination_signals.hpp"
 
 namespace vantaris {
 
@@ -64,10 +64,10 @@ bool ByteOutput::flush() {
     return error_ == 0;
 }
 
-int heldStopSignal() {
+int heldTerminationSignal() {
     sigset_t pending;
     if (sigpending(&pending) != 0) return 0;
-    for (int signo : kStopSignals) {
+    for (int signo : kTerminationSignals) {
         if (sigismember(&pending, signo) != 1) continue;
         struct sigaction action {};
         sigaction(signo, nullptr, &action);
