@@ -7,7 +7,7 @@
 #include <csignal>
 #include <utility>
 
-#include "posix/stop_signals.hpp"
+#include "posix/termination_signals.hpp"
 
 namespace vantaris {
 
@@ -15,7 +15,7 @@ namespace {
 
 // The signals whose default action ends the process: the terminal gets its
 // modes back first.
-constexpr std::size_t kWatched = kStopSignals.size() + 1;  // and SIGTSTP, last
+constexpr std::size_t kWatched = kTerminationSignals.size() + 1;  // and SIGTSTP, last
 
 int terminalFd = -1;
 termios usualModes{};
@@ -26,7 +26,7 @@ std::array<bool, kWatched> watched{};
 // whatever the shell wrote meanwhile.
 volatile std::sig_atomic_t continued = 0;
 
-int signalAt(std::size_t i) { return i < kStopSignals.size() ? kStopSignals[i] : SIGTSTP; }
+int signalAt(std::size_t i) { return i < kTerminationSignals.size() ? kTerminationSignals[i] : SIGTSTP; }
 
 void passOn(int signo, siginfo_t* info, void* context);
 
