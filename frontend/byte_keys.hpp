@@ -7,6 +7,11 @@
 
 namespace vantaris {
 
+// On a keyboard the bytes of a key sequence come together: an ESC that this
+// long passes without another byte is the Esc key alone. Every front end
+// that reads a terminal waits this long.
+inline constexpr int kEscapeDelayMilliseconds = 25;
+
 // Decodes a stream of bytes (a pipe, a file) into keys: printable characters,
 // 8 and 127 as Backspace, CR or LF as Enter (CR LF once), ESC alone as Esc.
 // ESC 'O' with one final byte, and ESC '[' with any parameter and

@@ -2,7 +2,9 @@
 
 #include "frontend/byte_keys.hpp"
 #include "frontend/exit_status.hpp"
+#include "frontend/flushed_before_wait.hpp"
 #include "frontend/front_end.hpp"
+#include "frontend/screen_fan_out.hpp"
 #include "frontend/transcript.hpp"
 #include "plain/stream_io.hpp"
 #include "plain/tty_line.hpp"
@@ -13,9 +15,6 @@ int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* lo
     ByteInput input(fileno(in));
     ByteOutput output(fileno(out));
     TtyLine terminal(fileno(in), fileno(out), [&output](std::string_view bytes) { output.write(bytes); });
-    // On a keyboard the bytes of a key sequence come together; a lone Esc
-    // counts once this long has passed without another byte.
-    constexpr int kEscapeDelayMilliseconds = 25;
     ByteKeySource::FollowsAtOnce followsAtOnce;
     if (terminal.active()) followsAtOnce = [&input] { return input.readyWithin(kEscapeDelayMilliseconds); };
     ByteKeySource keys(

@@ -14,9 +14,11 @@
 #include <optional>
 #include <string_view>
 
+#include "frontend/byte_keys.hpp"
 #include "frontend/exit_status.hpp"
+#include "frontend/flushed_before_wait.hpp"
 #include "frontend/front_end.hpp"
-#include "posix/stop_signals.hpp"
+#include "posix/termination_signals.hpp"
 #include "terminal/screen_painter.hpp"
 #include "terminal/terminal_view.hpp"
 
@@ -27,8 +29,6 @@
 namespace vantaris {
 
 namespace {
-
-constexpr int kEscapeDelayMilliseconds = 25;
 
 volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t suspendAsked = 0;  // SIGTSTP came, and no SIGCONT since
@@ -51,11 +51,12 @@ struct WatchedSignal {
     bool unlessIgnored;  // a signal ignored from the start (nohup) stays ignored
 };
 constexpr auto kWatched = [] {
-    std::array<WatchedSignal, kStopSignals.size() + 3> watched{};
-    for (std::size_t i = 0; i < kStopSignals.size(); ++i) watched[i] = {kStopSignals[i], noteStopSignal, true};
-    watched[kStopSignals.size()] = {SIGTSTP, noteSuspend, true};
-    watched[kStopSignals.size() + 1] = {SIGCONT, noteResume, false};
-    watched[kStopSignals.size() + 2] = {SIGWINCH, noteResize, false};
+    std::array<WatchedSignal, kTerminationSignals.size() + 3> watched{};
+    for (std::size_t i = 0; i < kTerminationSignals.size(); ++i)
+        watched[i] = {kTerminationSignals[i], noteStopSignal, true};
+    watched[kTerminationSignals.size()] = {SIGTSTP, noteSuspend, true};
+    watched[kTerminationSignals.size() + 1] = {SIGCONT, noteResume, false};
+    watched[kTerminationSignals.size() + 2] = {SIGWINCH, noteResize, false};
     return watched;
 }();
 
