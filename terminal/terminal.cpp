@@ -200,11 +200,46 @@ public:
             if (*code == KEY_RESIZE) continue;
             // While the notice stands the player cannot see what they type.
             if (tooSmall_) continue;
+            if (*code == keys::kEscape) return afterEscape();
+            if (isModifiedLeft(*code)) return keys::kLeftArrow;
             return keyFromCurses(*code);
         }
     }
 
 private:
+    // A left arrow with Shift, Alt or Ctrl held, as the terminal's
+    // description names it (kLFT3 to kLFT8 are ncurses' own extended names).
+    static bool isModifiedLeft(int code) {
+        if (code == KEY_SLEFT) return true;
+        if (code < KEY_MIN) return false;
+        const char* name = keyname(code);
+        return name != nullptr && std::string_view(name).starts_with("kLFT");
+    }
+
+    // ESC as ncurses hands it over: the Esc key, or the first byte of a key
+    // the terminal's description does not name, whose other bytes ncurses
+    // holds and gives at once. As in plain mode, ESC [ with parameter bytes
+    // up to a final byte, or ESC O and a final byte, is one key: the left
+    // arrow for the final byte D, whatever its modifiers; ESC and a
+    // printable byte are Alt and a key. Anything else ncurses had is left
+    // for the next key.
+    int afterEscape() {
+        const int next = getch();  // without waiting
+        if (next == ERR) return keys::kEscape;
+        if (next == '[' || next == 'O') {
+            for (int byte = getch(); byte != ERR; byte = getch()) {
+                if (next == '[' && byte >= 0x20 && byte < 0x40) continue;
+                if (byte >= 0x40 && byte <= 0x7E) return byte == 'D' ? keys::kLeftArrow : keys::kOther;
+                ungetch(byte);
+                break;
+            }
+            return keys::kOther;
+        }
+        if (keys::isPrintable(next)) return keys::kOther;
+        ungetch(next);
+        return keys::kEscape;
+    }
+
     void draw() {
         if (!terminalFits(LINES, COLS)) {
             drawNotice();
