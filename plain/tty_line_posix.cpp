@@ -34,9 +34,12 @@ void watch(std::size_t i) {
     struct sigaction action {};
     action.sa_sigaction = passOn;
     // A read the signal interrupts goes on after it, as it would have with the
-    // default action (a stop, then a continue) or as the handler before asked.
+    // default action or as the handler before asked; but for a stop, the
+    // read returns once the process is continued, so that the row in
+    // progress is shown again at once.
     const struct sigaction& previous = previousActions[i];
-    const bool restart = previous.sa_handler == SIG_DFL || (previous.sa_flags & SA_RESTART) != 0;
+    const bool restart =
+        signalAt(i) != SIGTSTP && (previous.sa_handler == SIG_DFL || (previous.sa_flags & SA_RESTART) != 0);
     action.sa_flags = SA_SIGINFO | (restart ? SA_RESTART : 0);
     sigemptyset(&action.sa_mask);
     sigaction(signalAt(i), &action, nullptr);
