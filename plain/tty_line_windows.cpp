@@ -38,8 +38,8 @@ TtyLine::TtyLine(int in, int out, Writer write) : write_(std::move(write)) {
     const HANDLE input = handleOf(in);
     DWORD outputMode = 0;
     if (::GetConsoleMode(input, &usualMode) == 0 || ::GetConsoleMode(handleOf(out), &outputMode) == 0) return;
-    const DWORD gameMode = (usualMode & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT)) |
-                           ENABLE_PROCESSED_INPUT;
+    const DWORD gameMode =
+        (usualMode & ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT)) | ENABLE_PROCESSED_INPUT;
     if (::SetConsoleMode(input, gameMode) == 0) return;
     consoleInput = input;
     active_ = true;

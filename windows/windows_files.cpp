@@ -7,6 +7,7 @@
 
 #include "console/program_end.hpp"
 #include "windows/console_events.hpp"
+#include "windows/wide_text.hpp"
 
 namespace vantaris {
 
@@ -97,16 +98,6 @@ private:
 
 constexpr int kTemporaryNameTries = 100;
 
-std::wstring widened(std::string_view text) {
-    if (text.empty()) return {};
-    const int size = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(std::max(size, 0)), L'\0');
-    if (size > 0) {
-        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    }
-    return wide;
-}
-
 }  // namespace
 
 int windowsFileErrorNumber(unsigned long systemError, bool reading) {
@@ -195,8 +186,8 @@ void WindowsFiles::replaceFile(std::string_view name, std::string_view bytes) {
     // added, and is only ever created new.
     std::optional<TemporaryFile> temporary;
     for (int attemptNumber = 1; !temporary; ++attemptNumber) {
-        std::wstring temporaryPath = path + L'.' + std::to_wstring(::GetCurrentProcessId()) + L'.' +
-                                     std::to_wstring(attemptNumber) + L".tmp";
+        std::wstring temporaryPath =
+            path + L'.' + std::to_wstring(::GetCurrentProcessId()) + L'.' + std::to_wstring(attemptNumber) + L".tmp";
         HANDLE handle = INVALID_HANDLE_VALUE;
         if (attempt(fault_, Step::CreateTemporary, [&] {
                 handle = ::CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
