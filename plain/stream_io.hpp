@@ -27,9 +27,6 @@ private:
     char buffer_[4096];
     std::size_t buffered_ = 0;
     std::size_t position_ = 0;
-    // Characters typed on the line and not taken back, where the input is
-    // read key by key from a console that ends it with a key on an empty line.
-    std::size_t typedOnLine_ = 0;
 };
 
 // Bytes to an output descriptor, kept until flush() and then written in

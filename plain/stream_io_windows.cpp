@@ -6,34 +6,18 @@
 #include <cerrno>
 #include <string>
 
-#include "console/keys.hpp"
 #include "windows/console_events.hpp"
 
 namespace vantaris {
 
 namespace {
 
-constexpr char kEndOfFileKey = 0x1A;  // Ctrl-Z
+constexpr char kEndOfFileKey = 0x1A;  // Ctrl-Z, at the start of a line the console read
 
 HANDLE handleOf(int descriptor) { return reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor)); }
 
-// The bytes a pipe would carry for a key read from the console, as plain
-// mode on a POSIX terminal gets them; nothing for a key the game ignores.
-std::string bytesOf(int key, char32_t character) {
-    switch (key) {
-        case keys::kLeftArrow:
-            return "\x1b[D";
-        case keys::kBackspace:
-        case keys::kEnter:
-        case keys::kEscape:
-            return std::string(1, static_cast<char>(key));
-        case keys::kOther:
-            // A control character still reaches the game, which ignores it.
-            return character > 0 && character < 0x20 ? std::string(1, static_cast<char>(character)) : std::string();
-        default:
-            return std::string(1, static_cast<char>(key));
-    }
-}
+// The keys of the console on standard input, the one console plain mode reads.
+ConsoleKeyBytes consoleKeys;
 
 }  // namespace
 
@@ -61,23 +45,14 @@ int ByteInput::readByte() {
             }
             if (count != 1 || record.EventType != KEY_EVENT) continue;
             const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
-            const char32_t character = event.uChar.UnicodeChar;
-            const auto key = keyFromConsole({event.bKeyDown != 0, event.wVirtualKeyCode, character});
-            if (!key) continue;
-            if (character == static_cast<char32_t>(kEndOfFileKey) && typedOnLine_ == 0) {
-                ended_ = true;
-                continue;
-            }
-            const std::string bytes = bytesOf(*key, character);
-            for (WORD i = 0; i < event.wRepeatCount && buffered_ + bytes.size() <= sizeof buffer_; ++i) {
-                bytes.copy(buffer_ + buffered_, bytes.size());
-                buffered_ += bytes.size();
-                if (keys::isPrintable(*key)) {
-                    ++typedOnLine_;
-                } else if ((*key == keys::kBackspace || *key == keys::kLeftArrow) && typedOnLine_ > 0) {
-                    --typedOnLine_;
-                } else if (*key == keys::kEnter || *key == keys::kEscape) {
-                    typedOnLine_ = 0;
+            const ConsoleKey key{event.bKeyDown != 0, event.wVirtualKeyCode, event.uChar.UnicodeChar};
+            for (WORD i = 0; i < event.wRepeatCount && !ended_; ++i) {
+                const auto bytes = consoleKeys.bytesOf(key);
+                if (!bytes) {
+                    ended_ = true;
+                } else if (buffered_ + bytes->size() <= sizeof buffer_) {
+                    bytes->copy(buffer_ + buffered_, bytes->size());
+                    buffered_ += bytes->size();
                 }
             }
             continue;

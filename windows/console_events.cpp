@@ -60,6 +60,32 @@ std::optional<int> keyFromConsole(const ConsoleKey& key) {
     }
 }
 
+std::optional<std::string> ConsoleKeyBytes::bytesOf(const ConsoleKey& key) {
+    constexpr char32_t kEndOfFileKey = 0x1A;  // Ctrl-Z
+    const auto decoded = keyFromConsole(key);
+    if (!decoded) return std::string();
+    switch (*decoded) {
+        case keys::kLeftArrow:
+        case keys::kBackspace:
+            if (typed_ > 0) --typed_;
+            return *decoded == keys::kLeftArrow ? "\x1b[D" : "\b";
+        case keys::kEnter:
+            typed_ = 0;
+            return "\r";
+        case keys::kEscape:
+            typed_ = 0;
+            return "\x1b";
+        case keys::kOther:
+            if (key.character == kEndOfFileKey && typed_ == 0) return std::nullopt;
+            // A control character still reaches the game, which ignores it.
+            return key.character > 0 && key.character < 0x20 ? std::string(1, static_cast<char>(key.character))
+                                                             : std::string();
+        default:
+            ++typed_;
+            return std::string(1, static_cast<char>(*decoded));
+    }
+}
+
 int stopNumberOf(unsigned long controlEvent) {
     switch (controlEvent) {
         case console_codes::kCtrlC:

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <mutex>
 #include <optional>
+#include <string>
 
 namespace vantaris {
 
@@ -47,6 +49,21 @@ struct ConsoleKey {
 // otherwise a character decodes as the same byte would from a pipe, and a
 // key without one is kOther.
 std::optional<int> keyFromConsole(const ConsoleKey& key);
+
+// Plain mode's input from a console read key by key: each key as the bytes
+// a POSIX terminal sends for it, so that the same decoding follows (the left
+// arrow as ESC [ D). Ctrl-Z on a line with nothing typed on it (as far as the
+// keys tell: what was typed and not taken back) ends the input, as it does
+// for Windows programs that read lines.
+class ConsoleKeyBytes {
+public:
+    // The bytes for one key event, empty for one the game ignores; nothing
+    // once the input has ended.
+    std::optional<std::string> bytesOf(const ConsoleKey& key);
+
+private:
+    std::size_t typed_ = 0;
+};
 
 // The POSIX signal numbers whose exit statuses a console's stop events end
 // the game with, as a shell would report the like stop: Ctrl-C as SIGINT
