@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+
+#include "posix/termination_signals.hpp"
 
 namespace vantaris {
 
@@ -27,7 +30,7 @@ int ByteInput::readByte() {
             buffered_ = static_cast<std::size_t>(count);
             position_ = 0;
         } else if (count < 0 && errno == EINTR) {
-            continue;
+            if (interrupted_) interrupted_();
         } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             waitFor(descriptor_, POLLIN);
         } else {
@@ -59,6 +62,18 @@ bool ByteOutput::flush() {
     }
     pending_.clear();
     return error_ == 0;
+}
+
+int heldTerminationSignal() {
+    sigset_t pending;
+    if (sigpending(&pending) != 0) return 0;
+    for (int signo : kTerminationSignals) {
+        if (sigismember(&pending, signo) != 1) continue;
+        struct sigaction action {};
+        sigaction(signo, nullptr, &action);
+        if (action.sa_handler != SIG_IGN) return signo;
+    }
+    return 0;
 }
 
 }  // namespace vantaris

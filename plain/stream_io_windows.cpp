@@ -105,4 +105,8 @@ bool ByteOutput::flush() {
     return error_ == 0;
 }
 
+// A console's stop (windows/console_events.hpp) is noted by the control
+// handler, which also ends plain mode at once when the game waits for input.
+int heldTerminationSignal() { return stops::arrived(); }
+
 }  // namespace vantaris

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <utility>
 
-#include "posix/stop_signals.hpp"
+#include "posix/termination_signals.hpp"
 
 namespace vantaris {
 
@@ -15,7 +15,7 @@ namespace {
 
 // The signals whose default action ends the process: the terminal gets its
 // modes back first.
-constexpr std::size_t kWatched = kStopSignals.size() + 1;  // and SIGTSTP, last
+constexpr std::size_t kWatched = kTerminationSignals.size() + 1;  // and SIGTSTP, last
 
 int terminalFd = -1;
 termios usualModes{};
@@ -26,7 +26,7 @@ std::array<bool, kWatched> watched{};
 // whatever the shell wrote meanwhile.
 volatile std::sig_atomic_t continued = 0;
 
-int signalAt(std::size_t i) { return i < kStopSignals.size() ? kStopSignals[i] : SIGTSTP; }
+int signalAt(std::size_t i) { return i < kTerminationSignals.size() ? kTerminationSignals[i] : SIGTSTP; }
 
 void passOn(int signo, siginfo_t* info, void* context);
 
@@ -34,9 +34,12 @@ void watch(std::size_t i) {
     struct sigaction action {};
     action.sa_sigaction = passOn;
     // A read the signal interrupts goes on after it, as it would have with the
-    // default action (a stop, then a continue) or as the handler before asked.
+    // default action or as the handler before asked; but for a stop, the
+    // read returns once the process is continued, so that the row in
+    // progress is shown again at once.
     const struct sigaction& previous = previousActions[i];
-    const bool restart = previous.sa_handler == SIG_DFL || (previous.sa_flags & SA_RESTART) != 0;
+    const bool restart =
+        signalAt(i) != SIGTSTP && (previous.sa_handler == SIG_DFL || (previous.sa_flags & SA_RESTART) != 0);
     action.sa_flags = SA_SIGINFO | (restart ? SA_RESTART : 0);
     sigemptyset(&action.sa_mask);
     sigaction(signalAt(i), &action, nullptr);

@@ -14,7 +14,7 @@ namespace vantaris {
 // few milliseconds, so the page stays responsive while it is typed.
 //
 // A request from the page to start a new game ends the running one: nextKey()
-// throws ProgramEnd{Ending::Interrupted}, and restartRequested() says why.
+// throws ProgramEnd{Ending::Interrupted}, and takeRestart() says why.
 class BrowserKeySource : public KeySource {
 public:
     using Redraw = std::function<void()>;

@@ -5,11 +5,13 @@
 
 #include "console/screen.hpp"
 #include "frontend/screen_view.hpp"
+#include "support/test_game.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing::Lines;
 
 TEST(TerminalSize, TwentyFourRowsOfEightyColumnsAreEnough) {
     EXPECT_TRUE(terminalFits(24, 80));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/saved_games.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
@@ -24,7 +25,7 @@ TEST(Save, AtTheStartWritesTheFileByteForByteAndSaysNothing) {
 
 TEST(Save, WritesCarriedObjectsAsMinusOneAndObjectsOutOfPlayAsZero) {
     TestGame t;
-    t.at(12).carrying({1, 8}).with(2, NOT_IN_PLAY);
+    t.at(kRoomWithCloset).carrying({kClosedCellDoorInside, kDuctPanel}).with(kSmallCot, NOT_IN_PLAY);
     t.state().powerCellFitted = 1;
     t.command("SAVEGAME", {"N"});  // the first four letters make the word
     const std::string blanks11(11, ' ');
