@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "actions/push.hpp"
+#include "actions/computer_terminal.hpp"
 
 namespace vantaris {
 

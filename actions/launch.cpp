@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "actions/push.hpp"
+#include "actions/launch.hpp"
 #include "console/program_end.hpp"
 #include "core/ending.hpp"
 #include "world/names.hpp"

@@ -2,7 +2,8 @@
 #include <string_view>
 
 #include "actions/actions.hpp"
-#include "actions/push.hpp"
+#include "actions/computer_terminal.hpp"
+#include "actions/launch.hpp"
 #include "core/ending.hpp"
 #include "world/elevator.hpp"
 #include "world/names.hpp"

@@ -26,19 +26,19 @@ constexpr std::string_view kHelp =
     "      --transcript FILE  append to FILE, as the game is played, the lines\n"
     "                         plain mode writes\n"
     "\n"
-    "Keys: type a command in capitals and press Enter. Backspace or Left takes\n"
-    "back the last character, Esc the whole line.\n"
+    "How to play:\n"
     "\n"
-    "SAVE writes the game to the file VANTADAT in the current folder; LOAD reads\n"
-    "it back from there.\n"
+// The how-to-play text, made from doc/how-to-play.md by the build.
+#include "how_to_play.inc"
     "\n"
     "Exit status: 0 when the game ends (QUIT, the end of the story, or the end of\n"
     "the input), 1 on an unexpected error, 2 for a wrong command line or a\n"
-    "transcript file that cannot be opened, 74 when plain mode's output or the\n"
-    "transcript file cannot be written; SIGINT, SIGTERM, SIGHUP or SIGQUIT stop\n"
-    "the game with 128 plus the signal's number.\n"
+    "transcript file that cannot be opened or is the saved game, 74 when plain\n"
+    "mode's output or the transcript file cannot be written (a broken pipe\n"
+    "too); SIGINT, SIGTERM, SIGHUP or SIGQUIT stop the game with 128 plus the\n"
+    "signal's number.\n"
     "\n"
-    "The manual page vantaris(6) tells how to play.\n";
+    "The manual page vantaris(6) says more.\n";
 
 enum class Name { Help, Version, Plain, Transcript };
 
@@ -66,11 +66,35 @@ CommandLine usageError(std::string_view message) {
     return answer(kUsageStatus, {}, line);
 }
 
-std::string quoted(std::string_view text) {
-    std::string result(1, '\'');
-    result.append(text);
-    result.push_back('\'');
-    return result;
+// The length of the UTF-8 sequence at the start of `text` that stands for one
+// printable character; 0 if it is a control character or not UTF-8.
+std::size_t printableLength(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
+    // The sequence's length, and the range of its second byte: the narrower
+    // ranges rule out overlong forms, surrogates and code points past U+10FFFF.
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        if (lead == 0xC2) low = 0xA0;  // U+0080 to U+009F are control characters
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return length;
 }
 
 // The long option `name` is, in full or shortened; nothing if none or more than one.
@@ -89,33 +113,52 @@ const LongOption* findLong(std::string_view name, bool& ambiguous) {
 
 }  // namespace
 
+std::string quotedForMessage(std::string_view text) {
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    std::string result(1, '\'');
+    while (!text.empty()) {
+        std::size_t length = printableLength(text);
+        if (length > 0) {
+            result.append(text.substr(0, length));
+        } else {
+            const auto byte = static_cast<unsigned char>(text.front());
+            result.append("\\x").push_back(kHexDigits[byte >> 4]);
+            result.push_back(kHexDigits[byte & 0xF]);
+            length = 1;
+        }
+        text.remove_prefix(length);
+    }
+    result.push_back('\'');
+    return result;
+}
+
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (arg == "--") {
-            if (i + 1 < args.size()) return usageError("unexpected argument " + quoted(args[i + 1]));
+            if (i + 1 < args.size()) return usageError("unexpected argument " + quotedForMessage(args[i + 1]));
             break;
         }
         if (arg == "-h") return answer(0, kHelp, {});
         if (!arg.starts_with("--")) {
-            if (arg.starts_with("-") && arg.size() > 1) return usageError("unknown option " + quoted(arg));
-            return usageError("unexpected argument " + quoted(arg));
+            if (arg.starts_with("-") && arg.size() > 1) return usageError("unknown option " + quotedForMessage(arg));
+            return usageError("unexpected argument " + quotedForMessage(arg));
         }
         const std::string_view body = arg.substr(2);
         const auto equals = body.find('=');
         const std::string_view name = body.substr(0, equals);
         bool ambiguous = false;
         const LongOption* option = findLong(name, ambiguous);
-        if (ambiguous) return usageError("ambiguous option " + quoted(arg));
-        if (option == nullptr) return usageError("unknown option " + quoted(arg));
+        if (ambiguous) return usageError("ambiguous option " + quotedForMessage(arg));
+        if (option == nullptr) return usageError("unknown option " + quotedForMessage(arg));
         const std::string full = "--" + std::string(option->name);
         std::optional<std::string_view> value;
         if (equals != std::string_view::npos) {
-            if (!option->takesValue) return usageError("option " + quoted(full) + " takes no value");
+            if (!option->takesValue) return usageError("option " + quotedForMessage(full) + " takes no value");
             value = body.substr(equals + 1);
         } else if (option->takesValue) {
-            if (i + 1 == args.size()) return usageError("option " + quoted(full) + " needs a file name");
+            if (i + 1 == args.size()) return usageError("option " + quotedForMessage(full) + " needs a file name");
             value = args[++i];
         }
         switch (option->option) {
@@ -127,7 +170,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
                 options.plain = true;
                 break;
             case Name::Transcript:
-                if (value->empty()) return usageError("option " + quoted(full) + " needs a file name");
+                if (value->empty()) return usageError("option " + quotedForMessage(full) + " needs a file name");
                 options.transcript = std::string(*value);
                 break;
         }

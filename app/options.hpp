@@ -27,4 +27,9 @@ struct CommandLine {
 // as the next argument or after '=', and "--" ends the options.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 
+// `text` in single quotes, as a message on standard error shows a name the
+// user gave: control characters, and bytes that are not UTF-8, are written
+// as \xHH, so that no name can move the cursor or retitle the window.
+std::string quotedForMessage(std::string_view text);
+
 }  // namespace vantaris

@@ -21,6 +21,8 @@ int ByteKeySource::readByte() {
 std::optional<int> ByteKeySource::decodeEscape() {
     if (pushedBack_ == kEndOfInput && followsAtOnce_ && !followsAtOnce_()) return keys::kEscape;
     const int next = readByte();
+    // From a keyboard, ESC and a printable byte at once are Alt and a key.
+    if (followsAtOnce_ && next != '[' && next != 'O' && keys::isPrintable(next)) return keys::kOther;
     if (next != '[' && next != 'O') {
         pushedBack_ = next;
         return keys::kEscape;

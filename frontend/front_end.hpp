@@ -36,7 +36,8 @@
 //    follow it row by row with a ScreenListener such as the Transcript
 //    (frontend/transcript.hpp), which turns it into the lines plain mode
 //    writes. A TranscriptFile (frontend/transcript_file.hpp) appends those
-//    lines to a file in any front end; ScreenFanOut follows with several.
+//    lines to a file in any front end; a ScreenFanOut
+//    (frontend/screen_fan_out.hpp) follows with several.
 //
 // It then calls runGame. The end of the game reaches it as runGame's result,
 // never as an exception, so it can restore what it took over (terminal modes,

@@ -2,11 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <initializer_list>
-#include <optional>
-#include <vector>
 
-#include "console/keys.hpp"
 #include "console/screen.hpp"
 #include "frontend/transcript.hpp"
 
@@ -34,46 +30,6 @@ private:
     std::FILE* file_;
     Transcript transcript_;
     int error_ = 0;
-};
-
-// Passes what the screen does on to several listeners, in order; null ones
-// are left out.
-class ScreenFanOut : public ScreenListener {
-public:
-    ScreenFanOut(std::initializer_list<ScreenListener*> listeners) {
-        for (ScreenListener* listener : listeners) {
-            if (listener) listeners_.push_back(listener);
-        }
-    }
-
-    void written(int column, char ch) override {
-        for (ScreenListener* listener : listeners_) listener->written(column, ch);
-    }
-    void lineEnded() override {
-        for (ScreenListener* listener : listeners_) listener->lineEnded();
-    }
-    void rowChanged() override {
-        for (ScreenListener* listener : listeners_) listener->rowChanged();
-    }
-
-private:
-    std::vector<ScreenListener*> listeners_;
-};
-
-// A key source that writes out the transcript file before every wait of the
-// one it wraps; with no file it only passes the keys on.
-class FlushedBeforeWait : public KeySource {
-public:
-    FlushedBeforeWait(KeySource& keys, TranscriptFile* file) : keys_(keys), file_(file) {}
-
-    std::optional<int> nextKey() override {
-        if (file_) file_->flush();
-        return keys_.nextKey();
-    }
-
-private:
-    KeySource& keys_;
-    TranscriptFile* file_;
 };
 
 }  // namespace vantaris

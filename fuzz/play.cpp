@@ -3,6 +3,7 @@
 #include "console/program_end.hpp"
 #include "loop/turn_loop.hpp"
 #include "save/save_game.hpp"
+#include "support/sound_state.hpp"
 
 namespace vantaris::fuzz {
 
@@ -38,15 +39,9 @@ void FuzzGame::play() {
 }
 
 void checkSound(const GameState& s) {
-    VANTARIS_FUZZ_CHECK(s.currentRoom >= 1 && s.currentRoom <= kRoomCount);
-    for (int object = 1; object <= kObjectCount; ++object) {
-        VANTARIS_FUZZ_CHECK(locationOf(s, object) >= CARRIED && locationOf(s, object) <= kRoomCount);
-    }
-    VANTARIS_FUZZ_CHECK(s.elevatorStop == 8 || s.elevatorStop == 9 || s.elevatorStop == 17 || s.elevatorStop == 24 ||
-                        s.elevatorStop == 34);
-    VANTARIS_FUZZ_CHECK(s.cartridgeInSlot >= 0 && s.cartridgeInSlot <= 4);
-    VANTARIS_FUZZ_CHECK(s.chipsFitted == 0 || s.chipsFitted == 1);
-    VANTARIS_FUZZ_CHECK(s.powerCellFitted == 0 || s.powerCellFitted == 1);
+    const std::string faults = testing::stateFaults(s);
+    if (!faults.empty()) std::fputs(faults.c_str(), stderr);
+    VANTARIS_FUZZ_CHECK(faults.empty());
 }
 
 SavedPart savedPart(const GameState& state) {

@@ -59,7 +59,8 @@ private:
     Game game_;
 };
 
-// Every value the game keeps is in its range.
+// Every value the game keeps is in its range (the check the unit tests make
+// too); a fault is printed, then the target crashes.
 void checkSound(const GameState& state);
 
 // What SAVE writes and LOAD reads: the room, the fitted flags, the locations.

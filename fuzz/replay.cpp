@@ -15,10 +15,9 @@ namespace {
 
 using Target = int (*)(const std::uint8_t*, std::size_t);
 
+// Every target of fuzz/targets.txt, by name.
 const std::map<std::string, Target> kTargets{
-    {"game_keys", vantaris::fuzz::gameKeys},
-    {"saved_then_play", vantaris::fuzz::savedThenPlay},
-    {"saved_reader", vantaris::fuzz::savedReader},
+#include "fuzz_targets.inc"
 };
 
 void replay(Target target, const std::filesystem::path& file) {
@@ -31,7 +30,9 @@ void replay(Target target, const std::filesystem::path& file) {
 
 int main(int argc, char** argv) {
     if (argc < 3 || kTargets.count(argv[1]) == 0) {
-        std::fprintf(stderr, "usage: %s game_keys|saved_then_play|saved_reader PATH...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TARGET PATH...\nTARGET is one of:", argv[0]);
+        for (const auto& [name, function] : kTargets) std::fprintf(stderr, " %s", name.c_str());
+        std::fprintf(stderr, "\n");
         return 2;
     }
     const Target target = kTargets.at(argv[1]);

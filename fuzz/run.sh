@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for SECONDS on its corpus.
+# Builds the fuzz targets with the fuzz preset (clang, in build-fuzz/) and
+# runs each target of fuzz/targets.txt for SECONDS on its corpus.
 #   fuzz/run.sh SECONDS [BUILD_DIR]   (BUILD_DIR: build-fuzz unless told)
 # The seed corpus in fuzz/corpus/TARGET is only read; what the fuzzer adds to
 # it stays in BUILD_DIR/corpus/TARGET. An input that crashes a target is kept
@@ -10,12 +11,12 @@ seconds=${1:?usage: fuzz/run.sh SECONDS [BUILD_DIR]}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${2:-$root/build-fuzz}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DVANTARIS_FUZZ=ON -DVANTARIS_SANITIZE=ON -DVANTARIS_WERROR=ON >/dev/null
-cmake --build "$build" -j --target fuzzers
+cd "$root"
+cmake --preset fuzz -B "$build" >/dev/null
+cmake --build "$build" -j 2 --target fuzzers
 
 failed=()
-for target in game_keys saved_then_play saved_reader; do
+for target in $(awk '/^[a-z]/ { print $1 }' fuzz/targets.txt); do
   corpus=$build/corpus/$target
   crashes=$root/fuzz/crashes/$target
   mkdir -p "$corpus" "$crashes"

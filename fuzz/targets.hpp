@@ -20,4 +20,10 @@ int savedThenPlay(const std::uint8_t* data, std::size_t size);
 // sound and come back the same through SAVE and LOAD.
 int savedReader(const std::uint8_t* data, std::size_t size);
 
+// The input is a host and a command line (fuzz/command_line.cpp): the first
+// byte says what the host is like (terminals, the transcript file, standard
+// output), the second which keys plain mode gets, and the rest, cut at each
+// NUL byte, are the arguments.
+int commandLine(const std::uint8_t* data, std::size_t size);
+
 }  // namespace vantaris::fuzz

@@ -9,6 +9,7 @@
 #include "loop/compass.hpp"
 #include "loop/turn_loop.hpp"
 #include "save/save_game.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 
@@ -34,20 +35,33 @@ constexpr std::array kSpecialWords{std::to_array<SpecialWord>({
     {"W", moveByCompass},
 })};
 
-// Verb handlers by verb number 1 to 9.
-constexpr std::array kHandlers{std::to_array<Command>({
-    nullptr,
-    handleGo,
-    handleGet,
-    handleDrop,
-    handleRead,
-    handleExam,
-    handleOpen,
-    handlePush,
-    handleTurn,
-    handlePut,
+struct VerbHandler {
+    std::string_view verbWord;
+    Command handle;
+};
+
+// Verb handlers by verb number 1 to 9, each beside its verb word.
+constexpr std::array kHandlers{std::to_array<VerbHandler>({
+    {"", nullptr},
+    {"GO", handleGo},
+    {"GET", handleGet},
+    {"DROP", handleDrop},
+    {"READ", handleRead},
+    {"EXAM", handleExam},
+    {"OPEN", handleOpen},
+    {"PUSH", handlePush},
+    {"TURN", handleTurn},
+    {"PUT", handlePut},
 })};
 static_assert(kHandlers.size() == kVerbCount + 1, "one handler for every verb number");
+static_assert(
+    [] {
+        for (int verb = 1; verb <= kVerbCount; ++verb) {
+            if (kHandlers[verb].verbWord != kVerbWords[verb]) return false;
+        }
+        return true;
+    }(),
+    "the handlers are in the order of the verb words");
 
 void runOneWordCommand(Game& game) {
     GameState& state = game.state;
@@ -76,7 +90,7 @@ void runVerb(Game& game, std::size_t blank) {
     if (state.verbNumber == 0) return notUnderstood(game);
     state.nounObject = findPresentObject(state, state.nounWord);
     if (state.nounObject == 0) return notUnderstood(game);
-    kHandlers[state.verbNumber](game);
+    kHandlers[state.verbNumber].handle(game);
 }
 
 }  // namespace

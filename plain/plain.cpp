@@ -2,7 +2,9 @@
 
 #include "frontend/byte_keys.hpp"
 #include "frontend/exit_status.hpp"
+#include "frontend/flushed_before_wait.hpp"
 #include "frontend/front_end.hpp"
+#include "frontend/screen_fan_out.hpp"
 #include "frontend/transcript.hpp"
 #include "plain/stream_io.hpp"
 #include "plain/tty_line.hpp"
@@ -13,17 +15,20 @@ int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* lo
     ByteInput input(fileno(in));
     ByteOutput output(fileno(out));
     TtyLine terminal(fileno(in), fileno(out), [&output](std::string_view bytes) { output.write(bytes); });
-    // On a keyboard the bytes of a key sequence come together; a lone Esc
-    // counts once this long has passed without another byte.
-    constexpr int kEscapeDelayMilliseconds = 25;
     ByteKeySource::FollowsAtOnce followsAtOnce;
     if (terminal.active()) followsAtOnce = [&input] { return input.readyWithin(kEscapeDelayMilliseconds); };
+    // After a stop and a continue, the row in progress is shown again at once.
+    input.whenInterrupted([&output, &terminal] {
+        terminal.showPending();
+        output.flush();
+    });
     ByteKeySource keys(
         [&input, &output, &terminal] {
             // Whatever the game has said so far is shown before it waits; a
-            // transcript that cannot be written ends the game.
+            // transcript that cannot be written ends the game, and so does a
+            // termination signal held back (as the drawn screen does).
             terminal.showPending();
-            if (!output.flush()) throw ProgramEnd{Ending::Interrupted};
+            if (!output.flush() || heldTerminationSignal() != 0) throw ProgramEnd{Ending::Interrupted};
             const int byte = input.readByte();
             return byte < 0 || terminal.endsInput(byte) ? -1 : byte;
         },
@@ -34,14 +39,17 @@ int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* lo
     terminal.follow(transcript, console.screen());
     ScreenFanOut listeners{&transcript, log ? &log->listener() : nullptr};
     console.screen().setListener(&listeners);
-    runGame(console, files);
+    const Ending how = runGame(console, files);
     transcript.finish();
     if (log) log->finish();
+    // A termination signal that is held back (it came while waiting or during file
+    // work) decides the status, as it does on the drawn screen.
+    const int signo = how == Ending::Interrupted ? heldTerminationSignal() : 0;
     if (!output.flush()) {
         reportOutputError(output.error());
-        return kOutputErrorStatus;
+        if (signo == 0) return kOutputErrorStatus;
     }
-    return kGameOverStatus;
+    return signo != 0 ? exitStatus(how, signo) : kGameOverStatus;
 }
 
 }  // namespace vantaris

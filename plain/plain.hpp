@@ -12,7 +12,9 @@ namespace vantaris {
 // there is one. When `in` and `out` are terminals, the terminal shows the
 // transcript as it is written and typed (plain/tty_line.hpp). Returns the
 // process exit status: 0 for every ending of the game, 74 when the
-// transcript could not be written (and why is said on standard error).
+// transcript could not be written (and why is said on standard error), 128
+// plus the signal's number when a termination signal held back ended it (one
+// that is not held back ends the process itself).
 int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* log = nullptr);
 
 }  // namespace vantaris

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vantaris {
 
@@ -18,11 +20,16 @@ public:
 
     // The next byte; -1 once the input has ended.
     int readByte();
+    // Called when a signal has interrupted the wait for a byte, before it
+    // waits again: a stop and a continue leave the terminal showing what the
+    // shell wrote meanwhile, and what the wait showed is to be shown again.
+    void whenInterrupted(std::function<void()> callback) { interrupted_ = std::move(callback); }
     // Whether a byte can be read within `milliseconds` without waiting longer.
     bool readyWithin(int milliseconds);
 
 private:
     int descriptor_;
+    std::function<void()> interrupted_;
     bool ended_ = false;
     char buffer_[4096];
     std::size_t buffered_ = 0;
@@ -52,5 +59,10 @@ private:
 
 // Says on standard error why the transcript could not be written.
 void reportOutputError(int error);
+
+// A termination signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) that has come
+// while the process holds it back, and waits to be delivered; 0 if none. One
+// that the process ignores does not count.
+int heldTerminationSignal();
 
 }  // namespace vantaris

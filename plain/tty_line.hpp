@@ -7,33 +7,9 @@
 
 #include "console/screen.hpp"
 #include "frontend/transcript.hpp"
+#include "plain/line_display.hpp"
 
 namespace vantaris {
-
-// One line of a terminal that can only write characters, step back one cell
-// (BS) and start a new line (LF): which bytes turn what it shows into the
-// game's row in progress. Knows what the line shows and where its cursor is;
-// a blank cell and a cell never written look alike.
-class LineDisplay {
-public:
-    // The bytes that make the line read `text` with the cursor at `cursor`
-    // (from 0). Only the cells that differ are written again.
-    std::string show(std::string_view text, std::size_t cursor);
-    // The bytes that make the line read `text` and start the next one.
-    std::string end(std::string_view text);
-    // The line is to be taken as blank, the cursor at its start.
-    void forget() {
-        shown_.clear();
-        cursor_ = 0;
-    }
-
-private:
-    std::string update(std::string_view text);
-    void moveTo(std::size_t column, std::string& bytes);
-
-    std::string shown_;
-    std::size_t cursor_ = 0;
-};
 
 // Plain mode's output when standard input and output are terminals: the
 // terminal no longer echoes, and hands over each key as it is typed; before
@@ -70,6 +46,10 @@ public:
     bool active() const { return active_; }
 
 private:
+    // Whether the process went on after a stop since this was last asked:
+    // the terminal's line then holds whatever the shell wrote meanwhile.
+    static bool takeContinued();
+
     Writer write_;
     bool active_ = false;
     int endOfFile_ = -1;

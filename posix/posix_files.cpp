@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "console/program_end.hpp"
-#include "posix/stop_signals.hpp"
+#include "posix/termination_signals.hpp"
 
 namespace vantaris {
 
@@ -39,7 +39,7 @@ FileError errorAt(Step step, int number) {
 void stopIfSignalled() {
     sigset_t pending;
     if (sigpending(&pending) != 0) return;
-    for (int signo : kStopSignals) {
+    for (int signo : kTerminationSignals) {
         if (sigismember(&pending, signo) != 1) continue;
         struct sigaction action {};
         sigaction(signo, nullptr, &action);
@@ -70,7 +70,7 @@ public:
     ReplacementSignals() {
         sigset_t held;
         sigemptyset(&held);
-        for (int signo : kStopSignals) sigaddset(&held, signo);
+        for (int signo : kTerminationSignals) sigaddset(&held, signo);
         sigprocmask(SIG_BLOCK, &held, &mask_);
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;

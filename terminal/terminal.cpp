@@ -11,10 +11,13 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
+#include "frontend/byte_keys.hpp"
 #include "frontend/exit_status.hpp"
+#include "frontend/flushed_before_wait.hpp"
 #include "frontend/front_end.hpp"
-#include "posix/stop_signals.hpp"
+#include "posix/termination_signals.hpp"
 #include "terminal/terminal_view.hpp"
 
 #define NCURSES_NOMACROS
@@ -24,8 +27,6 @@
 namespace vantaris {
 
 namespace {
-
-constexpr int kEscapeDelayMilliseconds = 25;
 
 volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t suspendAsked = 0;  // SIGTSTP came, and no SIGCONT since
@@ -48,11 +49,12 @@ struct WatchedSignal {
     bool unlessIgnored;  // a signal ignored from the start (nohup) stays ignored
 };
 constexpr auto kWatched = [] {
-    std::array<WatchedSignal, kStopSignals.size() + 3> watched{};
-    for (std::size_t i = 0; i < kStopSignals.size(); ++i) watched[i] = {kStopSignals[i], noteStopSignal, true};
-    watched[kStopSignals.size()] = {SIGTSTP, noteSuspend, true};
-    watched[kStopSignals.size() + 1] = {SIGCONT, noteResume, false};
-    watched[kStopSignals.size() + 2] = {SIGWINCH, noteResize, false};
+    std::array<WatchedSignal, kTerminationSignals.size() + 3> watched{};
+    for (std::size_t i = 0; i < kTerminationSignals.size(); ++i)
+        watched[i] = {kTerminationSignals[i], noteStopSignal, true};
+    watched[kTerminationSignals.size()] = {SIGTSTP, noteSuspend, true};
+    watched[kTerminationSignals.size() + 1] = {SIGCONT, noteResume, false};
+    watched[kTerminationSignals.size() + 2] = {SIGWINCH, noteResize, false};
     return watched;
 }();
 
@@ -182,11 +184,46 @@ public:
             if (*code == KEY_RESIZE) continue;
             // While the notice stands the player cannot see what they type.
             if (tooSmall_) continue;
+            if (*code == keys::kEscape) return afterEscape();
+            if (isModifiedLeft(*code)) return keys::kLeftArrow;
             return keyFromCurses(*code);
         }
     }
 
 private:
+    // A left arrow with Shift, Alt or Ctrl held, as the terminal's
+    // description names it (kLFT3 to kLFT8 are ncurses' own extended names).
+    static bool isModifiedLeft(int code) {
+        if (code == KEY_SLEFT) return true;
+        if (code < KEY_MIN) return false;
+        const char* name = keyname(code);
+        return name != nullptr && std::string_view(name).starts_with("kLFT");
+    }
+
+    // ESC as ncurses hands it over: the Esc key, or the first byte of a key
+    // the terminal's description does not name, whose other bytes ncurses
+    // holds and gives at once. As in plain mode, ESC [ with parameter bytes
+    // up to a final byte, or ESC O and a final byte, is one key: the left
+    // arrow for the final byte D, whatever its modifiers; ESC and a
+    // printable byte are Alt and a key. Anything else ncurses had is left
+    // for the next key.
+    int afterEscape() {
+        const int next = getch();  // without waiting
+        if (next == ERR) return keys::kEscape;
+        if (next == '[' || next == 'O') {
+            for (int byte = getch(); byte != ERR; byte = getch()) {
+                if (next == '[' && byte >= 0x20 && byte < 0x40) continue;
+                if (byte >= 0x40 && byte <= 0x7E) return byte == 'D' ? keys::kLeftArrow : keys::kOther;
+                ungetch(byte);
+                break;
+            }
+            return keys::kOther;
+        }
+        if (keys::isPrintable(next)) return keys::kOther;
+        ungetch(next);
+        return keys::kEscape;
+    }
+
     void draw() {
         if (!terminalFits(LINES, COLS)) {
             drawNotice();

@@ -1,37 +1,15 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "console/program_end.hpp"
-#include "console/screen.hpp"
+#include "frontend/screen_view.hpp"
 
 namespace vantaris {
 
 // The terminal front end's decisions, kept apart from the ncurses calls so
 // they can be checked on their own.
 
-// Row 25 is always blank, so a terminal of 80x24 shows the whole game.
-inline constexpr int kLeastTerminalRows = kLastScrollRow;
-inline constexpr int kLeastTerminalColumns = kScreenColumns;
-
 // The game's key for a code read by ncurses with the keypad on: characters
 // 32 to 126 as themselves, then Backspace, the left arrow, Esc and Enter in
 // their usual forms, and kOther for everything else.
 int keyFromCurses(int code);
-
-bool terminalFits(int rows, int columns);
-
-// What a terminal too small for the game shows instead: a notice wrapped at
-// word boundaries to `columns` and cut to `rows`.
-std::vector<std::string> smallTerminalNotice(int rows, int columns);
-
-// One row of the game's screen as the terminal shows it: 80 characters, any
-// that the terminal cannot print as a blank.
-std::string shownRow(const Screen& screen, int row);
-
-// What stays on the terminal when the program has ended: the screen's rows
-// from the top to the last one holding anything, without trailing blanks.
-std::vector<std::string> rowsLeftOnExit(const Screen& screen);
 
 }  // namespace vantaris

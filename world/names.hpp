@@ -4,7 +4,15 @@
 // numbers are the rows of the world data (rooms 1 to 66, objects 1 to 128);
 // everything else about them lives in that data.
 
+#include <array>
+#include <string_view>
+
 namespace vantaris {
+
+// The verb words by verb number, 1 = GO to 9 = PUT, as the world data's last
+// items hold them (checked there): the parser's handlers follow this order.
+inline constexpr std::array<std::string_view, 10> kVerbWords{"",     "GO",   "GET",  "DROP", "READ",
+                                                             "EXAM", "OPEN", "PUSH", "TURN", "PUT"};
 
 // Rooms.
 inline constexpr int kDetentionCell = 1;

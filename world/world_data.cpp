@@ -2,6 +2,7 @@
 
 #include "world/data_stream.hpp"
 #include "world/game_state.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 
@@ -318,6 +319,13 @@ static_assert(kItems[kRoomsStart] == "IN A DETENTION CELL");
 static_assert(kItems[kCorridorRoomsStart - 5] == "-");
 static_assert(kItems[kObjectsStart] == "*" && kItems[kObjectsStart + 2] == "+");
 static_assert(kItems[kVerbsStart] == "GO" && kItems[kStreamItemCount - 1] == "PUT");
+static_assert(kVerbWords.size() == kVerbCount + 1);
+static_assert([] {
+    for (int verb = 1; verb <= kVerbCount; ++verb) {
+        if (kItems[kVerbsStart + verb - 1] != kVerbWords[verb]) return false;
+    }
+    return true;
+}());
 
 // The item's digits as a number; -1 when it is not plain digits.
 constexpr int numberAt(int index) {

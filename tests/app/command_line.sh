@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program's command line as a user meets it: the version from the build,
 # answers on the right stream with the right status, a transcript file that
-# cannot be opened, and a transcript file in plain mode through a pipe.
+# cannot be opened or is the saved game, names with control bytes, closed
+# standard streams, pipes whose reader has gone, and a transcript file in
+# plain mode through a pipe.
 #   command_line.sh GAME VERSION
 set -euo pipefail
 game=$(realpath "$1")
@@ -61,9 +63,89 @@ run 2 --transcript missing/folder/game.log
 [ "$(cat err)" = "vantaris: cannot open the transcript file 'missing/folder/game.log': No such file or directory" ] ||
   fail "an unopenable transcript says '$(cat err)'"
 
-# In a pipe the file gets what standard output gets, appended each time.
+# Control bytes in a name the user gave are shown escaped, never raw.
+run 2 $'\e]0;x\a\e[2J'
+[ "$(cat err)" = "vantaris: unexpected argument '\\x1b]0;x\\x07\\x1b[2J'; try 'vantaris --help'" ] ||
+  fail "a control byte in an argument is shown as '$(cat err)'"
+run 2 --transcript $'gone/\e[2J\xc2\x9b\xff\xc3\xa9.log'
+[ "$(cat err)" = "vantaris: cannot open the transcript file 'gone/\\x1b[2J\\xc2\\x9b\\xffé.log': No such file or directory" ] ||
+  fail "a control byte in a transcript name is shown as '$(cat err)'"
+
+# A transcript file that is the saved game is refused before anything is
+# opened or created: by its name in this folder, or as the same file.
+mkdir sub
+for name in VANTADAT ./VANTADAT sub/../VANTADAT "$work/VANTADAT"; do
+  run 2 --transcript "$name"
+  [ ! -e VANTADAT ] || fail "--transcript $name created the saved game"
+  [ "$(cat err)" = "vantaris: the transcript file '$name' is the saved game VANTADAT, which SAVE replaces" ] ||
+    fail "--transcript $name says '$(cat err)'"
+done
+echo "a saved game" >VANTADAT
+ln VANTADAT sub/hard.log
+ln -s ../VANTADAT sub/soft.log
+for name in sub/hard.log sub/soft.log; do
+  run 2 --transcript "$name"
+  [ "$(cat VANTADAT)" = "a saved game" ] || fail "--transcript $name wrote into the saved game"
+done
+run 0 --transcript sub/VANTADAT
+[ -f sub/VANTADAT ] || fail "a transcript named VANTADAT in another folder is refused"
+rm -rf VANTADAT sub
+
+# A FIFO with no reader is not waited on.
+mkfifo fifo
+status=0
+timeout 10 "$game" --transcript fifo </dev/null >out 2>err || status=$?
+[ "$status" = 2 ] || fail "a transcript FIFO without a reader: exit status $status, expected 2"
+[ "$(cat err)" = "vantaris: cannot open the transcript file 'fifo': No such device or address" ] ||
+  fail "a transcript FIFO without a reader says '$(cat err)'"
+rm fifo
+
 keys=$'E\nI\nQUIT\nY\n'
 printf '%s' "$keys" | "$game" >plain.out
+
+# Closed standard streams stay closed for the game's own output: the
+# transcript file never takes their place.
+status=0
+printf '%s' "$keys" | "$game" --transcript closed.log >&- 2>err || status=$?
+[ "$status" = 74 ] || fail "closed standard output with a transcript: exit status $status, expected 74"
+[ "$(grep -c 'DETENTION CELL' closed.log)" = 1 ] || fail "with standard output closed the transcript file gets the output too"
+rm closed.log
+status=0
+"$game" --transcript closed.log <&- >out 2>err || status=$?
+[ "$status" = 0 ] || fail "closed standard input with a transcript: exit status $status, expected 0"
+cmp -s out closed.log || fail "with standard input closed the transcript file is not what standard output got"
+rm closed.log
+
+# A reader that has gone is a failed write, not the end of the process: the
+# game is played to its end, said, and exits with the output error's status.
+# The pipes here have no reader from the start (fd 3 reads and writes until
+# fd 4 has opened the writing end alone).
+mkfifo gone
+exec 3<>gone 4>gone 3<&-
+status=0
+printf '%s' "$keys" | "$game" >&4 2>err || status=$?
+[ "$status" = 74 ] || fail "output into a pipe without a reader: exit status $status, expected 74"
+[ "$(cat err)" = "vantaris: cannot write the transcript: Broken pipe" ] ||
+  fail "output into a pipe without a reader says '$(cat err)'"
+exec 4>&-
+# The transcript file's reader leaves once the game has written to it.
+mkfifo keys.fifo
+exec 3<>gone
+"$game" --transcript gone <keys.fifo >piped.out 2>err 3<&- &
+exec 5>keys.fifo
+head -c 1 <&3 >/dev/null
+exec 3<&-
+status=0
+printf '%s' "$keys" >&5
+exec 5>&-
+wait $! || status=$?
+[ "$status" = 74 ] || fail "a transcript file whose reader left: exit status $status, expected 74"
+cmp -s plain.out piped.out || fail "the game was not played to its end without its transcript"
+[ "$(cat err)" = "vantaris: cannot write the transcript file 'gone': Broken pipe" ] ||
+  fail "a transcript file whose reader left says '$(cat err)'"
+rm gone keys.fifo
+
+# In a pipe the file gets what standard output gets, appended each time.
 printf '%s' "$keys" | "$game" --transcript game.log >logged.out
 printf '%s' "$keys" | "$game" --plain --transcript=game.log >/dev/null
 cmp -s plain.out logged.out || fail "--transcript changes what standard output gets"

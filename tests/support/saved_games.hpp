@@ -11,8 +11,6 @@
 // What the tests of SAVE and LOAD share, whatever file layer they run on.
 namespace vantaris::testing {
 
-using Lines = std::vector<std::string>;
-
 const std::string kReadyDisk = "READY DISK AND <ENTER>?";
 const std::string kDamaged = "THE SAVED GAME IS DAMAGED.";
 

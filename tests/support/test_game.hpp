@@ -15,6 +15,16 @@
 
 namespace vantaris::testing {
 
+// What a test expects printed, one transcript line each.
+using Lines = std::vector<std::string>;
+
+// Two answers that many cases expect: the failure ending's line, and the
+// answer to a command that is not understood.
+inline const std::string kFailed = "YOU HAVE FAILED !!  TOUGH LUCK.";
+inline const std::string kNotUnderstood = "I'M NOT SURE I UNDERSTAND YOU FULLY....";
+// The line under the location block.
+inline const std::string kDashes(77, '-');
+
 // Keys typed by a test; once they run out, input has ended.
 class ScriptedKeys : public KeySource {
 public:

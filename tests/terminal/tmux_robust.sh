@@ -3,7 +3,7 @@
 # tmux sessions of 80x25 on a private server, each game a job of its own
 # under job control (in_job.sh). Suspend and resume, a burst of them, Ctrl-\,
 # a resize of a dumb terminal, a size claimed by the environment, a saved
-# game that is a FIFO.
+# game that is a FIFO, a suspend in plain mode, Alt and modified arrow keys.
 #   tmux_robust.sh GAME SCREENS [CASE...]   (every case unless told)
 set -euo pipefail
 game=$1
@@ -151,7 +151,73 @@ case_fifo() {
   expect_end fifo 130
 }
 
+# The row the cursor is on reads TEXT, the cursor just after it.
+cursor_row_is() {
+  local session=$1 text=$2 at
+  at=$(cursor "$session")
+  [ "$(pane "$session" | sed -n "$((${at#*,} + 1))p")" = "$text" ] && [ "${at%,*}" = "${#text}" ]
+}
+
+# Plain mode on a terminal, Ctrl-Z while a line is half typed, then fg: the
+# prompt and the line are shown again at once, below what the shell wrote.
+case_plain_suspend() {
+  start plainstop TERM=dumb
+  expect_line plainstop "YOUR ACTION?"
+  keys plainstop GE
+  eventually cursor_row_is plainstop "YOUR ACTION? GE" || fail "plainstop: the typed keys are not shown"
+  keys plainstop C-z
+  eventually test -e "$work/plainstop/stopped" || fail "plainstop: Ctrl-Z did not stop the game"
+  modes_as_before plainstop stopped || fail "plainstop: stopped with the terminal's modes not restored"
+  # as a shell says that the job stopped, and echoes the fg typed
+  printf '\n[1]+  Stopped\n$ fg\n' >"$("${tmux_cmd[@]}" display-message -p -t plainstop '#{pane_tty}')"
+  touch "$work/plainstop/resume"
+  eventually cursor_row_is plainstop "YOUR ACTION? GE" || {
+    pane plainstop >&2
+    fail "plainstop: after fg the row reads '$(pane plainstop | sed -n "$(($(cursor plainstop | cut -d, -f2) + 1))p")'"
+  }
+  expect_playing plainstop
+  keys plainstop BSpace BSpace I Enter
+  expect_line plainstop "YOU HAVE:"
+  keys plainstop QUIT Enter Y Enter
+  expect_end plainstop 0
+}
+
+# The row the cursor is on, trailing blanks left out, reads TEXT, with the
+# cursor at COLUMN (from 0).
+typed_row_is() {
+  local session=$1 text=$2 column=$3 at
+  at=$(cursor "$session")
+  [ "$(pane "$session" | sed -n "$((${at#*,} + 1))p" | sed 's/ *$//')" = "$text" ] && [ "${at%,*}" = "$column" ]
+}
+expect_typed() {
+  eventually typed_row_is "$@" || fail "$1: the typed row reads '$(pane "$1" | sed -n "$(($(cursor "$1" | cut -d, -f2) + 1))p")', cursor at $(cursor "$1"), expected '$2'"
+}
+
+# Alt+E is one key the game ignores; Ctrl-, Shift- and Alt-Left are Left; in
+# the drawn screen whether the terminal's description names them or not, and
+# in plain mode on a terminal.
+case_modified_keys() {
+  for term in screen xterm-256color dumb; do
+    local session=keys_${term%%-*}
+    start "$session" "TERM=$term"
+    expect_line "$session" "YOUR ACTION?"
+    keys "$session" GET
+    expect_typed "$session" "YOUR ACTION? GET" 16
+    keys "$session" M-e
+    keys "$session" C-Left
+    expect_typed "$session" "YOUR ACTION? GE" 15
+    keys "$session" S-Left
+    expect_typed "$session" "YOUR ACTION? G" 14
+    keys "$session" M-Left
+    expect_typed "$session" "YOUR ACTION?" 13
+    keys "$session" I Enter
+    expect_line "$session" "YOU HAVE:"
+    keys "$session" QUIT Enter Y Enter
+    expect_end "$session" 0
+  done
+}
+
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(suspend burst quit dumb size fifo)
+[ ${#cases[@]} -gt 0 ] || cases=(suspend burst quit dumb size fifo plain_suspend modified_keys)
 for name in "${cases[@]}"; do "case_$name"; done
 echo "rough terminal sessions as expected"

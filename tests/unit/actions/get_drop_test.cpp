@@ -4,6 +4,7 @@
 
 #include "support/test_game.hpp"
 #include "verb_case.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
@@ -27,60 +28,61 @@ INSTANTIATE_TEST_SUITE_P(
                  .printed = {"O.K."},
                  .after = {{69, CARRIED}}},
         VerbCase{.name = "BoxAloneLeavesTheHiddenSwitchOutOfPlay",
-                 .room = 12,
+                 .room = kRoomWithCloset,
                  .typed = "GET BOX",
                  .printed = {"O.K."},
                  .after = {{22, CARRIED}}},
         VerbCase{.name = "BoxTakesItsSwitch",
-                 .room = 12,
-                 .placed = {{23, 12}},
+                 .room = kRoomWithCloset,
+                 .placed = {{kBoxSwitch, kRoomWithCloset}},
                  .typed = "GET BOX",
                  .printed = {"O.K."},
                  .after = {{22, CARRIED}, {23, CARRIED}}},
         VerbCase{.name = "FiveCarriedTheBoxAndSwitchMakeSeven",
-                 .room = 12,
-                 .carried = {32, 33, 36, 69, 82},
-                 .placed = {{23, 12}},
+                 .room = kRoomWithCloset,
+                 .carried = {kLabCoat, kSmallBadge, kGadget, kHammer, kPowerCellContainer},
+                 .placed = {{kBoxSwitch, kRoomWithCloset}},
                  .typed = "GET BOX",
                  .printed = {"O.K."},
                  .after = {{22, CARRIED}, {23, CARRIED}}},
 
         // Refusals, in the order they are tested.
-        VerbCase{.name = "CotIsAFixture", .room = 1, .typed = "GET COT", .printed = {"YOU CAN'T GET THAT."}},
+        VerbCase{
+            .name = "CotIsAFixture", .room = kDetentionCell, .typed = "GET COT", .printed = {"YOU CAN'T GET THAT."}},
         VerbCase{.name = "ScreenIsAFixture", .room = 20, .typed = "GET SCRE", .printed = {"YOU CAN'T GET THAT."}},
         VerbCase{.name = "SwitchBesideTheBox",
-                 .room = 12,
-                 .placed = {{23, 12}},
+                 .room = kRoomWithCloset,
+                 .placed = {{kBoxSwitch, kRoomWithCloset}},
                  .typed = "GET SWIT",
                  .printed = {"YOU CAN'T GET THAT."}},
         VerbCase{.name = "SwitchOnACarriedBoxIsStillAFixture",
-                 .room = 12,
-                 .carried = {22, 23},
+                 .room = kRoomWithCloset,
+                 .carried = {kMetalBox, kBoxSwitch},
                  .typed = "GET SWIT",
                  .printed = {"YOU CAN'T GET THAT."}},
         VerbCase{.name = "SixCarriedRefusesOneInTheRoom",
-                 .room = 12,
+                 .room = kRoomWithCloset,
                  .carried = kSixCarried,
                  .typed = "GET BOX",
                  .printed = {"YOU CAN'T CARRY ANYMORE."}},
         VerbCase{.name = "SixCarriedRefusesOneOfTheSix",
-                 .room = 12,
+                 .room = kRoomWithCloset,
                  .carried = kSixCarried,
                  .typed = "GET COAT",
                  .printed = {"YOU CAN'T CARRY ANYMORE."}},
         VerbCase{.name = "SevenCarriedRefuses",
                  .room = 16,
-                 .carried = {22, 23, 32, 33, 36, 69, 82},
+                 .carried = {kMetalBox, kBoxSwitch, kLabCoat, kSmallBadge, kGadget, kHammer, kPowerCellContainer},
                  .typed = "GET TAPE",
                  .printed = {"YOU CAN'T CARRY ANYMORE."}},
         VerbCase{.name = "AlreadyInHand",
-                 .room = 1,
-                 .carried = {32},
+                 .room = kDetentionCell,
+                 .carried = {kLabCoat},
                  .typed = "GET COAT",
                  .printed = {"YOU ALREADY HAVE IT."}},
         VerbCase{.name = "CarriedScrewdriverBeforeTheScreen",
                  .room = 20,
-                 .carried = {67},
+                 .carried = {kScrewdriver},
                  .typed = "GET SCRE",
                  .printed = {"YOU ALREADY HAVE IT."}}),
     testing::caseName);
@@ -88,29 +90,32 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Drop, GetDrop,
     ::testing::Values(VerbCase{.name = "PutsItInTheRoom",
-                               .room = 9,
-                               .carried = {69},
+                               .room = kElevator,
+                               .carried = {kHammer},
                                .typed = "DROP HAMM",
                                .printed = {"O.K."},
-                               .after = {{69, 9}}},
+                               .after = {{kHammer, kElevator}}},
                       VerbCase{
                           .name = "NotCarried", .room = 21, .typed = "DROP HAMM", .printed = {"YOU DON'T HAVE THAT!"}},
                       VerbCase{.name = "BoxTakesItsSwitchDown",
                                .room = 5,
-                               .carried = {22, 23},
+                               .carried = {kMetalBox, kBoxSwitch},
                                .typed = "DROP BOX",
                                .printed = {"O.K."},
-                               .after = {{22, 5}, {23, 5}}},
+                               .after = {{kMetalBox, 5}, {kBoxSwitch, 5}}},
                       VerbCase{.name = "SwitchStaysOnTheCarriedBox",
                                .room = 5,
-                               .carried = {22, 23},
+                               .carried = {kMetalBox, kBoxSwitch},
                                .typed = "DROP SWIT",
                                .printed = {"O.K."}}),
     testing::caseName);
 
 TEST(Get, TheLimitFollowsWhatIsCarriedNow) {
     testing::TestGame t;
-    t.at(16).carrying({32, 33, 36, 69, 82}).with(22, 16).with(23, 16);
+    t.at(16)
+        .carrying({kLabCoat, kSmallBadge, kGadget, kHammer, kPowerCellContainer})
+        .with(kMetalBox, 16)
+        .with(kBoxSwitch, 16);
     EXPECT_EQ(t.command("GET BOX"), Lines{"O.K."});  // seven carried now
     EXPECT_EQ(t.command("GET TAPE"), Lines{"YOU CAN'T CARRY ANYMORE."});
     EXPECT_EQ(t.command("DROP COAT"), Lines{"O.K."});

@@ -4,6 +4,7 @@
 
 #include "support/test_game.hpp"
 #include "verb_case.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
@@ -11,9 +12,9 @@ namespace {
 using testing::Lines;
 using testing::VerbCase;
 
-const std::string kFailed = "YOU HAVE FAILED !!  TOUGH LUCK.";
+using testing::kFailed;
 const Lines kJammedAndFalls{"IT SEEMS TO BE JAMMED", "SOMETHING FALLS OUT."};
-const Lines kMetalBox{"THERE'S NO WAY TO OPEN IT", "YOU CAN'T OPEN THAT."};
+const Lines kCannotOpenBox{"THERE'S NO WAY TO OPEN IT", "YOU CAN'T OPEN THAT."};
 
 class Open : public ::testing::TestWithParam<VerbCase> {};
 
@@ -23,92 +24,97 @@ INSTANTIATE_TEST_SUITE_P(
     Open, Open,
     ::testing::Values(
         // Texts of the world data, printed as they stand.
-        VerbCase{.name = "CellDoorWontBudge", .room = 1, .typed = "OPEN DOOR", .printed = {"IT WON'T BUDGE"}},
-        VerbCase{.name = "SlidingDoor", .room = 8, .typed = "OPEN DOOR", .printed = {"IT'S A SLIDING DOOR"}},
-        VerbCase{.name = "LockedDoor", .room = 30, .typed = "OPEN DOOR", .printed = {"IT SEEMS TO BE LOCKED"}},
+        VerbCase{
+            .name = "CellDoorWontBudge", .room = kDetentionCell, .typed = "OPEN DOOR", .printed = {"IT WON'T BUDGE"}},
+        VerbCase{
+            .name = "SlidingDoor", .room = kDetentionStop, .typed = "OPEN DOOR", .printed = {"IT'S A SLIDING DOOR"}},
+        VerbCase{.name = "LockedDoor", .room = kLockRoom, .typed = "OPEN DOOR", .printed = {"IT SEEMS TO BE LOCKED"}},
         VerbCase{.name = "ContainerOnlySaysItIsOpened", .room = 31, .typed = "OPEN CONT", .printed = {"IT IS OPENED"}},
-        VerbCase{.name = "ClosedPodDoor", .room = 47, .typed = "OPEN DOOR", .printed = {"IT'S SEALED SHUT"}},
+        VerbCase{.name = "ClosedPodDoor", .room = kOutsidePod, .typed = "OPEN DOOR", .printed = {"IT'S SEALED SHUT"}},
 
         // The ventilator panels.
-        VerbCase{.name = "BathroomPanelWithoutTheSlat", .room = 2, .typed = "OPEN PANE", .printed = {"IT WON'T BUDGE"}},
+        VerbCase{.name = "BathroomPanelWithoutTheSlat",
+                 .room = kBathroom,
+                 .typed = "OPEN PANE",
+                 .printed = {"IT WON'T BUDGE"}},
         VerbCase{.name = "BathroomPanelWithTheSlat",
-                 .room = 2,
-                 .carried = {3},
+                 .room = kBathroom,
+                 .carried = {kMetalSlat},
                  .typed = "OPEN PANE",
                  .printed = {"IT OPENS."},
                  .after = {{5, NOT_IN_PLAY}, {6, 2}}},
         VerbCase{.name = "DuctPanelNeedsNoTool",
-                 .room = 6,
+                 .room = kDuctEnd,
                  .typed = "OPEN PANE",
                  .printed = {"IT OPENS"},
                  .after = {{8, NOT_IN_PLAY}, {9, 6}}},
 
         // Cabinets.
         VerbCase{.name = "SecurityOfficeCabinet",
-                 .room = 14,
+                 .room = kSecurityOffice,
                  .typed = "OPEN CABI",
                  .printed = {"IT OPENS."},
                  .after = {{38, NOT_IN_PLAY}, {42, 14}}},
         VerbCase{.name = "OpenCabinetHasNoAnswer",
-                 .room = 14,
+                 .room = kSecurityOffice,
                  .placed = {{38, NOT_IN_PLAY}, {42, 14}},
                  .typed = "OPEN CABI",
                  .printed = {}},
         VerbCase{.name = "JammedCabinetWithoutTheHammer",
-                 .room = 18,
+                 .room = kStorageRoom,
                  .typed = "OPEN CABI",
                  .printed = {"IT SEEMS TO BE JAMMED"}},
         VerbCase{.name = "JammedCabinetWithTheHammer",
-                 .room = 18,
-                 .carried = {69},
+                 .room = kStorageRoom,
+                 .carried = {kHammer},
                  .typed = "OPEN CABI",
                  .printed = kJammedAndFalls,
-                 .after = {{59, 18}}},
+                 .after = {{kSmallCard, kStorageRoom}}},
         VerbCase{.name = "JammedCabinetTakesTheCardFromTheHand",
-                 .room = 18,
-                 .carried = {69, 59},
+                 .room = kStorageRoom,
+                 .carried = {kHammer, kSmallCard},
                  .typed = "OPEN CABI",
                  .printed = kJammedAndFalls,
-                 .after = {{59, 18}}},
+                 .after = {{kSmallCard, kStorageRoom}}},
 
         // The two doors OPEN opens.
         VerbCase{.name = "CorridorDoor",
-                 .room = 51,
+                 .room = kCorridorToSmallRoom,
                  .typed = "OPEN DOOR",
                  .printed = {"O.K."},
                  .after = {{11, NOT_IN_PLAY}, {12, 51}}},
         VerbCase{.name = "CorridorDoorOpenAlready",
-                 .room = 51,
+                 .room = kCorridorToSmallRoom,
                  .placed = {{11, NOT_IN_PLAY}, {12, 51}},
                  .typed = "OPEN DOOR",
                  .printed = {}},
         VerbCase{.name = "ClosetDoor",
-                 .room = 12,
+                 .room = kRoomWithCloset,
                  .typed = "OPEN DOOR",
                  .printed = {"O.K."},
                  .after = {{30, NOT_IN_PLAY}, {31, 12}}},
 
         // The mainframe gives up its board once, and again when the board has left play.
         VerbCase{.name = "MainframeWithTheScrewdriver",
-                 .room = 23,
-                 .carried = {67},
+                 .room = kMainframeRoom,
+                 .carried = {kScrewdriver},
                  .typed = "OPEN MAIN",
                  .printed = {"YOU FOUND SOMETHING."},
-                 .after = {{66, 23}}},
+                 .after = {{kCircuitBoard, kMainframeRoom}}},
         VerbCase{.name = "MainframeWhileTheBoardIsInPlay",
-                 .room = 23,
-                 .carried = {67, 66},
+                 .room = kMainframeRoom,
+                 .carried = {kScrewdriver, kCircuitBoard},
                  .typed = "OPEN MAIN",
                  .printed = {}},
-        VerbCase{.name = "MainframeWithoutTheScrewdriver", .room = 23, .typed = "OPEN MAIN", .printed = {}},
+        VerbCase{.name = "MainframeWithoutTheScrewdriver", .room = kMainframeRoom, .typed = "OPEN MAIN", .printed = {}},
 
         // The boxes and the guard.
-        VerbCase{.name = "MetalBox", .room = 12, .typed = "OPEN BOX", .printed = kMetalBox},
+        VerbCase{.name = "MetalBox", .room = kRoomWithCloset, .typed = "OPEN BOX", .printed = kCannotOpenBox},
         VerbCase{.name = "BothBoxesPresentTheMetalBoxIsOpened",
                  .room = 33,
-                 .carried = {22},
+                 .carried = {kMetalBox},
                  .typed = "OPEN BOX",
-                 .printed = kMetalBox},
+                 .printed = kCannotOpenBox},
         VerbCase{.name = "SmallBoxKills",
                  .room = 33,
                  .typed = "OPEN BOX",
@@ -120,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .printed = {kFailed},
                  .ending = Ending::Stopped},
 
-        VerbCase{.name = "CotHasNoAnswer", .room = 1, .typed = "OPEN COT", .printed = {}}),
+        VerbCase{.name = "CotHasNoAnswer", .room = kDetentionCell, .typed = "OPEN COT", .printed = {}}),
     testing::caseName);
 
 }  // namespace

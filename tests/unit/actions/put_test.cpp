@@ -6,14 +6,15 @@
 
 #include "support/test_game.hpp"
 #include "verb_case.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
 
+using testing::Lines;
 using testing::TestGame;
-using Lines = std::vector<std::string>;
 
-const std::string kNotUnderstood = "I'M NOT SURE I UNDERSTAND YOU FULLY....";
+using testing::kNotUnderstood;
 
 using Place = testing::Placement;
 
@@ -72,14 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
                               .message = "O.K.",
                               .after = {{48, NOT_IN_PLAY}},
                               .fields = {15, 1}},
-                      PutCase{.name = "GadgetIntoTheHole",
-                              .room = 39,
-                              .before = {{36, CARRIED}},
-                              .typed = "PUT GADG",
-                              .answer = "HOLE",
-                              .message = "THE DOOR OPENS",
-                              .after = {{103, 39}, {102, NOT_IN_PLAY}, {104, NOT_IN_PLAY}, {36, CARRIED}},
-                              .fields = {39}},
+                      PutCase{
+                          .name = "GadgetIntoTheHole",
+                          .room = kHoleRoom,
+                          .before = {{36, CARRIED}},
+                          .typed = "PUT GADG",
+                          .answer = "HOLE",
+                          .message = "THE DOOR OPENS",
+                          .after = {{kOpenHoleDoor, kHoleRoom}, {102, NOT_IN_PLAY}, {104, NOT_IN_PLAY}, {36, CARRIED}},
+                          .fields = {39}},
                       PutCase{.name = "Cartridge2",
                               .room = 15,
                               .before = {{65, CARRIED}},
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                               .after = {{120, NOT_IN_PLAY}},
                               .fields = {15, 4}},
                       PutCase{.name = "SmallCardFirstDoor",
-                              .room = 59,
+                              .room = kFirstCardRoom,
                               .before = {{59, CARRIED}},
                               .typed = "PUT CARD",
                               .answer = "SLOT",
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                               .fields = {59}},
                       // No row asks whether its door is open already.
                       PutCase{.name = "SmallCardFirstDoorAgain",
-                              .room = 59,
+                              .room = kFirstCardRoom,
                               .before = {{59, CARRIED}, {62, NOT_IN_PLAY}, {63, 59}},
                               .typed = "PUT CARD",
                               .answer = "SLOT",
@@ -146,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                               .after = {{91, NOT_IN_PLAY}, {82, 31}},
                               .fields = {31, 0, 0, 1}},
                       PutCase{.name = "KeyIntoTheLock",
-                              .room = 30,
+                              .room = kLockRoom,
                               .before = {{41, CARRIED}},
                               .typed = "PUT KEY",
                               .answer = "LOCK",
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                               .after = {{80, NOT_IN_PLAY}, {41, NOT_IN_PLAY}, {78, NOT_IN_PLAY}, {79, 30}},
                               .fields = {30}},
                       PutCase{.name = "LockWithATrailingBlank",
-                              .room = 30,
+                              .room = kLockRoom,
                               .before = {{41, CARRIED}},
                               .typed = "PUT KEY",
                               .answer = "LOCK ",
@@ -162,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                               .after = {{80, NOT_IN_PLAY}, {41, NOT_IN_PLAY}, {78, NOT_IN_PLAY}, {79, 30}},
                               .fields = {30}},
                       PutCase{.name = "SmallCardSecondDoor",
-                              .room = 63,
+                              .room = kSecondCardRoom,
                               .before = {{59, CARRIED}},
                               .typed = "PUT CARD",
                               .answer = "SLOT",
@@ -195,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                               .after = {{32, CARRIED}},
                               .fields = {15}},
                       PutCase{.name = "CellIntoTheBox",
-                              .room = 12,
+                              .room = kRoomWithCloset,
                               .before = {{91, CARRIED}},
                               .typed = "PUT CELL",
                               .answer = "BOX",
@@ -208,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                               .typed = "PUT SLOT",
                               .answer = "SLOT",
                               .message = "IT WON'T FIT.",
-                              .after = {{44, 15}},
+                              .after = {{kCartridgeSlot, 15}},
                               .fields = {15}},
                       // Targets that name no present object.
                       PutCase{.name = "ComputerCardElsewhere",
@@ -217,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                               .typed = "PUT CHIP",
                               .answer = "COMP",
                               .message = kNotUnderstood,
-                              .after = {{47, 16}},
+                              .after = {{kChips, 16}},
                               .fields = {16}},
                       PutCase{.name = "CartridgeCutToCart",
                               .room = 15,
@@ -228,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                               .after = {{48, CARRIED}},
                               .fields = {15}},
                       PutCase{.name = "BoxWithABlank",
-                              .room = 12,
+                              .room = kRoomWithCloset,
                               .before = {{91, CARRIED}},
                               .typed = "PUT CELL",
                               .answer = "BOX ",
@@ -256,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Only the cartridge put in last counts, and the terminal shows it.
 TEST(PutCartridges, TheLastOneReplacesTheFirstForGood) {
     TestGame t;
-    t.at(15).carrying({65, 120});
+    t.at(15).carrying({kCartridge2, kCartridge4});
     t.command("PUT 2", {"SLOT"});
     t.command("PUT 4", {"SLOT"});
     EXPECT_EQ(t.state().cartridgeInSlot, 4);
@@ -269,7 +271,7 @@ TEST(PutCartridges, TheLastOneReplacesTheFirstForGood) {
 
 TEST(PutBarrier, EachCrossingNeedsTheCardAgain) {
     TestGame t;
-    t.at(56).carrying({40});
+    t.at(56).carrying({kOrangeCard});
     t.command("PUT ORAN", {"SLOT"});
     EXPECT_EQ(t.state().currentRoom, 57);
     t.at(56);
@@ -279,7 +281,7 @@ TEST(PutBarrier, EachCrossingNeedsTheCardAgain) {
 
 TEST(Put, EndOfInputAtTheQuestionEndsCleanly) {
     TestGame t;
-    t.at(15).carrying({48});
+    t.at(15).carrying({kCartridge1});
     EXPECT_EQ(t.command("PUT 1"), Lines{"INTO WHAT?"});
     EXPECT_EQ(t.ending(), Ending::InputClosed);
     EXPECT_EQ(locationOf(t.state(), 48), CARRIED);

@@ -4,6 +4,7 @@
 
 #include "support/test_game.hpp"
 #include "verb_case.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
@@ -22,51 +23,60 @@ INSTANTIATE_TEST_SUITE_P(
     Read, Read,
     ::testing::Values(
         // Without the translator nothing can be read, writing or not.
-        VerbCase{.name = "CotAtTheStart", .room = 1, .typed = "READ COT", .printed = kForeign},
+        VerbCase{.name = "CotAtTheStart", .room = kDetentionCell, .typed = "READ COT", .printed = kForeign},
         VerbCase{.name = "SignWithoutTheTranslator", .room = 56, .typed = "READ SIGN", .printed = kForeign},
         VerbCase{.name = "TranslatorInTheNextRoom",
                  .room = 56,
-                 .placed = {{50, 55}},
+                 .placed = {{kTranslator, 55}},
                  .typed = "READ SIGN",
                  .printed = kForeign},
 
         VerbCase{.name = "TranslatorOnTheFloor",
                  .room = 56,
-                 .placed = {{50, 56}},
+                 .placed = {{kTranslator, 56}},
                  .typed = "READ SIGN",
                  .printed = {"IT SAYS:", "AUTHORIZED PERSONNEL ONLY"}},
         VerbCase{.name = "Badge",
-                 .room = 1,
-                 .carried = {50, 33},
+                 .room = kDetentionCell,
+                 .carried = {kTranslator, kSmallBadge},
                  .typed = "READ BADG",
                  .printed = {"IT SAYS:", "RESEARCH TECHNICAL SECURITY CLEARANCE: 2"}},
         VerbCase{.name = "SmallBox",
                  .room = 33,
-                 .carried = {50},
+                 .carried = {kTranslator},
                  .typed = "READ BOX",
                  .printed = {"IT SAYS:", "DANGER -> RADIOACTIVE <-"}},
         VerbCase{.name = "LowestNumberedNote",
-                 .room = 22,
-                 .carried = {50, 98},
-                 .placed = {{61, 22}},
+                 .room = kElectronicsLab,
+                 .carried = {kTranslator, kDrawerNote},
+                 .placed = {{kLabNote, kElectronicsLab}},
                  .typed = "READ NOTE",
                  .printed = {"IT SAYS:", "NAVIGATION CARD SENT TO ENGINEERING FOR TESTING"}},
         VerbCase{.name = "AccessCodeNote",
-                 .room = 35,
-                 .carried = {50},
-                 .placed = {{98, 35}},
+                 .room = kOffice,
+                 .carried = {kTranslator},
+                 .placed = {{kDrawerNote, kOffice}},
                  .typed = "READ NOTE",
                  .printed = {"IT SAYS:", "ALPHA CODE : MERIDIAN FOX"}},
         VerbCase{.name = "CircuitBoard",
-                 .room = 1,
-                 .carried = {50, 66},
+                 .room = kDetentionCell,
+                 .carried = {kTranslator, kCircuitBoard},
                  .typed = "READ BOAR",
                  .printed = {"IT SAYS:", "COMMUNCATIONS 447-A6"}},
 
         // Objects without writing.
-        VerbCase{.name = "Cot", .room = 1, .carried = {50}, .typed = "READ COT", .printed = kNothing},
-        VerbCase{.name = "TheTranslatorItself", .room = 1, .carried = {50}, .typed = "READ TRAN", .printed = kNothing},
-        VerbCase{.name = "ComputerCard", .room = 1, .carried = {50, 127}, .typed = "READ COMP", .printed = kNothing}),
+        VerbCase{
+            .name = "Cot", .room = kDetentionCell, .carried = {kTranslator}, .typed = "READ COT", .printed = kNothing},
+        VerbCase{.name = "TheTranslatorItself",
+                 .room = kDetentionCell,
+                 .carried = {kTranslator},
+                 .typed = "READ TRAN",
+                 .printed = kNothing},
+        VerbCase{.name = "ComputerCard",
+                 .room = kDetentionCell,
+                 .carried = {kTranslator, kComputerCard},
+                 .typed = "READ COMP",
+                 .printed = kNothing}),
     testing::caseName);
 
 // The long texts start on a fresh row after a blank one and wrap at column
@@ -110,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The blanks after the list's title are written, not skipped.
 TEST(Read, TheListsTitleRowIsFilledWithBlanks) {
     testing::TestGame t;
-    t.carrying({50, 39});
+    t.carrying({kTranslator, kList});
     t.command("READ LIST");
     EXPECT_EQ(t.screen().rowText(21), "COMPUTER ACCESS CODES" + std::string(59, ' '));
 }

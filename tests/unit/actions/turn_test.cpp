@@ -11,10 +11,10 @@
 namespace vantaris {
 namespace {
 
+using testing::Lines;
 using testing::TestGame;
-using Lines = std::vector<std::string>;
 
-const std::string kDashes(77, '-');
+using testing::kDashes;
 
 // In the elevator with the translator, the stop last chosen set beforehand.
 struct RideCase {
@@ -30,7 +30,7 @@ class Ride : public ::testing::TestWithParam<RideCase> {};
 TEST_P(Ride, TheAnswerChoosesTheStopAndTheDoorOpensAgain) {
     const RideCase& c = GetParam();
     TestGame t;
-    t.at(kElevator).carrying({50});
+    t.at(kElevator).carrying({kTranslator});
     t.state().elevatorStop = c.stopBefore;
     Lines expected{"THE DOOR CLOSES, AND",
                    "A VOICE SAYS:WHERE TO?",
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Turn, Ride,
 
 TEST(Turn, RedrawsTheBlockMidTurnAndTakesTheAnswerOnRow8) {
     TestGame t;
-    t.at(kElevator).carrying({50});
+    t.at(kElevator).carrying({kTranslator});
     t.command("TURN HAND", {"LAUNCH BAY"});
     EXPECT_EQ(t.row(1), "YOU ARE IN AN ELEVATOR");
     EXPECT_EQ(t.row(2), "YOU SEE:A HANDLE IN THE WALL, A CLOSED DOOR.");
@@ -112,7 +112,7 @@ TEST_P(Suffocation, WithoutTheTranslatorCarried) {
     if (GetParam() != NOT_IN_PLAY) t.with(50, GetParam());
     EXPECT_EQ(t.command("TURN HAND"),
               (Lines{"", "THE DOOR CLOSES, AND YOU HEAR A STRANGE VOICE. YOU ARE TRAPPED  AND SOON SUFFOCA", "TE.",
-                     "YOU HAVE FAILED !!  TOUGH LUCK."}));
+                     testing::kFailed}));
     EXPECT_EQ(t.ending(), Ending::Stopped);
     EXPECT_EQ(locationOf(t.state(), 25), kElevator);
     EXPECT_EQ(locationOf(t.state(), 26), NOT_IN_PLAY);
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Turn, Suffocation,
 
 TEST(Turn, EndOfInputAtTheQuestionEndsCleanly) {
     TestGame t;
-    t.at(kElevator).carrying({50});
+    t.at(kElevator).carrying({kTranslator});
     t.command("TURN HAND");
     EXPECT_EQ(t.ending(), Ending::InputClosed);
     EXPECT_EQ(t.row(8), "?");

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "support/test_game.hpp"
+#include "world/names.hpp"
 
 namespace vantaris::testing {
-
-using Lines = std::vector<std::string>;
 
 struct Placement {
     int object;

@@ -72,8 +72,8 @@ TEST(CommandLine, AnswersWithoutPlaying) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndStaysWithinEightyColumns) {
     const std::string help = parse({"--help"}).out;
-    for (std::string_view option :
-         {"-h, --help", "--version", "--plain", "--transcript FILE", "VANTADAT", "Exit status"}) {
+    for (std::string_view option : {"-h, --help", "--version", "--plain", "--transcript FILE",
+                                    "How to play:", "LOOK COT", "VANTADAT", "Exit status"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     std::size_t start = 0;
@@ -110,6 +110,29 @@ TEST(CommandLine, PlaysWithTheOptionsGiven) {
         EXPECT_EQ(line.out, "");
         EXPECT_EQ(line.err, "");
     }
+}
+
+TEST(CommandLine, MessagesShowControlBytesAndBytesThatAreNotUtf8Escaped) {
+    using namespace std::string_view_literals;
+    const std::vector<std::pair<std::string_view, std::string_view>> cases{
+        {"game.log", "'game.log'"},
+        {"", "''"},
+        {"\x1b]0;x\a\x1b[2J", "'\\x1b]0;x\\x07\\x1b[2J'"},
+        {"a\0b\tc\x7f"sv, "'a\\x00b\\x09c\\x7f'"},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "'caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80'"},  // 2, 3, 4 bytes
+        {"\xc2\x9b"
+         "2J",
+         "'\\xc2\\x9b2J'"},                                       // U+009B, the one-byte CSI
+        {"\xc2\xa0", "'\xc2\xa0'"},                               // U+00A0, the first after them
+        {"\xff\xc3", "'\\xff\\xc3'"},                             // no lead byte, a cut sequence
+        {"\xc0\xaf\xe0\x80\xaf", "'\\xc0\\xaf\\xe0\\x80\\xaf'"},  // overlong
+        {"\xed\xa0\x80", "'\\xed\\xa0\\x80'"},                    // a surrogate
+        {"\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},           // past U+10FFFF
+        {"\xe2\x82", "'\\xe2\\x82'"},                             // cut at the end
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(quotedForMessage(text), shown) << text;
+    EXPECT_EQ(parse({"--\x1b[2J"}).err, tryHelp("unknown option '--\\x1b[2J'"));
+    EXPECT_EQ(parse({"--", "\x1b"}).err, tryHelp("unexpected argument '\\x1b'"));
 }
 
 }  // namespace

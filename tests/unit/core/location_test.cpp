@@ -5,14 +5,15 @@
 
 #include "core/location.hpp"
 #include "support/test_game.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
 
+using testing::Lines;
 using testing::TestGame;
-using Lines = std::vector<std::string>;
 
-const std::string kDashes(77, '-');
+using testing::kDashes;
 
 // The block's rows as the screen shows them, trailing blanks removed.
 Lines block(TestGame& t) {
@@ -70,7 +71,7 @@ TEST(Location, EveryRowButTheDashesIsFilledToColumn79) {
 
 TEST(Location, CarriedObjectsAreNotListed) {
     TestGame t;
-    t.carrying({2});
+    t.carrying({kSmallCot});
     EXPECT_EQ(block(t)[1], "YOU SEE:A CLOSED DOOR.");
 }
 
@@ -88,7 +89,7 @@ TEST(Location, ItemsThatDoNotFitStartTheNextRow) {
 TEST(Location, ALastSeparatorInColumn79ClosesOnItsOwnRow) {
     TestGame t;
     // 8 + 25 + 22 + 24 columns: the last ", " ends in column 79.
-    t.at(60).with(46, 60).with(48, 60).with(82, 60);
+    t.at(60).with(46, 60).with(kCartridge1, 60).with(kPowerCellContainer, 60);
     const Lines rows = block(t);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[1], "YOU SEE:A REEL OF MAGNETIC TAPE, A CARTRIDGE MARKED 1, A POWER CELL CONTAINER.");
@@ -97,7 +98,7 @@ TEST(Location, ALastSeparatorInColumn79ClosesOnItsOwnRow) {
 TEST(Location, AnItemWhoseSeparatorWouldReachColumn80StartsTheNextRow) {
     TestGame t;
     // 8 + 21 + 25 columns, then 24 + 2: the blank would land in column 80.
-    t.at(60).with(10, 60).with(46, 60).with(89, 60);
+    t.at(60).with(10, 60).with(46, 60).with(kStrangeDevice, 60);
     const Lines rows = block(t);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[1], "YOU SEE:A VIEW OF A HALLWAY, A REEL OF MAGNETIC TAPE,");
@@ -106,7 +107,7 @@ TEST(Location, AnItemWhoseSeparatorWouldReachColumn80StartsTheNextRow) {
 
 TEST(Location, InventoryListsCarriedObjectsInNumberOrder) {
     TestGame t;
-    t.carrying({99, 22, 1});
+    t.carrying({kFlightSuit, kMetalBox, kClosedCellDoorInside});
     EXPECT_EQ(t.command("I"), (Lines{"YOU HAVE:", "*", "A SMALL METAL BOX", "A FLIGHT SUIT"}));
 }
 

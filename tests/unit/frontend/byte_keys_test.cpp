@@ -76,5 +76,36 @@ TEST(ByteKeys, OnAKeyboardALoneEscCountsWithoutWaitingForTheNextKey) {
     EXPECT_EQ(asked, (std::vector<std::size_t>{1, 3}));
 }
 
+// From a keyboard every byte here comes at once behind the one before: ESC
+// and a printable byte are Alt and that key, one key the game ignores; a
+// pipe still reads them as Esc and the byte (the table above).
+TEST(ByteKeys, OnAKeyboardAltAndAKeyIsOneUnknownKey) {
+    const std::vector<Decoding> cases{
+        {"Alt+E",
+         "AB\x1b"
+         "eC",
+         {'A', 'B', kOther, 'C'}},
+        {"Alt+Shift+E",
+         "\x1b"
+         "E",
+         {kOther}},
+        {"Alt+Space", "\x1b ", {kOther}},
+        {"Alt+Left", "\x1b[1;3D", {kLeft}},
+        {"Esc, then Enter", "\x1b\r", {kEsc, kEnter}},
+        {"Esc, then Backspace", "\x1b\x7f", {kEsc, keys::kBackspace}},
+        {"Esc twice, then a letter", "\x1b\x1bN", {kEsc, kOther}},
+    };
+    for (const Decoding& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::size_t next = 0;
+        const std::string& bytes = c.bytes;
+        ByteKeySource source([&] { return next < bytes.size() ? static_cast<unsigned char>(bytes[next++]) : -1; },
+                             [&] { return next < bytes.size(); });
+        std::vector<int> keys;
+        while (const auto key = source.nextKey()) keys.push_back(*key);
+        EXPECT_EQ(keys, c.keys);
+    }
+}
+
 }  // namespace
 }  // namespace vantaris

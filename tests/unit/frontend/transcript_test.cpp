@@ -6,11 +6,13 @@
 #include "console/screen.hpp"
 #include "frontend/byte_keys.hpp"
 #include "frontend/transcript.hpp"
+#include "support/test_game.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing::Lines;
 
 struct Recorded {
     Lines lines;

@@ -10,8 +10,8 @@
 namespace vantaris {
 namespace {
 
+using testing::Lines;
 using testing::TestGame;
-using Lines = std::vector<std::string>;
 
 struct CompassCase {
     int room;

@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "support/test_game.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
 
+using testing::Lines;
 using testing::TestGame;
-using Lines = std::vector<std::string>;
 
-const std::string kNotUnderstood = "I'M NOT SURE I UNDERSTAND YOU FULLY....";
+using testing::kNotUnderstood;
 
 struct Rejected {
     int room;
@@ -79,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(Parser, ResolvedLine,
 
 TEST(Parser, LowestNumberedPresentObjectWinsAndCarriedCounts) {
     TestGame t;
-    t.at(23).with(61, 23);  // notes 61 and 71 both in room 23
+    t.at(kMainframeRoom).with(kLabNote, kMainframeRoom);  // notes 61 and 71 both in room 23
     t.command("READ NOTE");
     EXPECT_EQ(t.state().nounObject, 61);
 
     TestGame u;
-    u.at(20).carrying({67});  // the carried screwdriver beats the screen
+    u.at(20).carrying({kScrewdriver});  // the carried screwdriver beats the screen
     u.command("GET SCRE");
     EXPECT_EQ(u.state().nounObject, 67);
 }

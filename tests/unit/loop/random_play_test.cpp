@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "support/sound_state.hpp"
 #include "support/test_game.hpp"
+#include "world/elevator.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
@@ -15,10 +18,10 @@ using testing::TestGame;
 // QUIT is left out so that sessions last; the deaths can still end them.
 const std::vector<std::string> kWords = [] {
     std::vector<std::string> words{
-        "GO",          "GET",    "DROP",      "READ",       "EXAM",        "LOOK", "OPEN",  "PUSH",  "TURN",
-        "PUT",         "N",      "S",         "E",          "W",           "I",    "INVE",  "SAVE",  "LOAD",
-        "NO",          "Y",      "SLOT",      "CONT",       "ALPHA",       "BETA", "GAMMA", "DELTA", "MERIDIAN FOX",
-        "TAU OMICRON", "REPAIR", "DETENTION", "LAUNCH BAY", "ENGINEERING", "get",  ",",     "  ",    "XYZZY"};
+        "GO",    "GET",  "DROP",  "READ",  "EXAM",         "LOOK",        "OPEN", "PUSH", "TURN", "PUT",  "N",
+        "S",     "E",    "W",     "I",     "INVE",         "SAVE",        "LOAD", "NO",   "Y",    "SLOT", "CONT",
+        "ALPHA", "BETA", "GAMMA", "DELTA", "MERIDIAN FOX", "TAU OMICRON", "get",  ",",    "  ",   "XYZZY"};
+    for (const ElevatorStop& stop : kElevatorStops) words.emplace_back(stop.answer);  // the elevator's question
     TestGame keys;  // every object's key is a noun worth typing
     for (int object = 1; object <= kObjectCount; ++object) {
         words.emplace_back(keys.state().objects[object].objectKey);
@@ -45,23 +48,33 @@ void typeRandomLine(testing::ScriptedKeys& keys, std::mt19937& random) {
 }
 
 void expectSoundState(TestGame& t, unsigned seed) {
-    const GameState& s = t.state();
-    EXPECT_GE(s.currentRoom, 1) << "seed " << seed;
-    EXPECT_LE(s.currentRoom, kRoomCount) << "seed " << seed;
-    for (int object = 1; object <= kObjectCount; ++object) {
-        EXPECT_GE(locationOf(s, object), CARRIED) << "seed " << seed << ", object " << object;
-        EXPECT_LE(locationOf(s, object), kRoomCount) << "seed " << seed << ", object " << object;
-    }
-    EXPECT_TRUE(s.elevatorStop == 9 || s.elevatorStop == 8 || s.elevatorStop == 17 || s.elevatorStop == 24 ||
-                s.elevatorStop == 34)
-        << "seed " << seed;
-    EXPECT_GE(s.cartridgeInSlot, 0);
-    EXPECT_LE(s.cartridgeInSlot, 4);
-    EXPECT_TRUE(s.chipsFitted == 0 || s.chipsFitted == 1);
-    EXPECT_TRUE(s.powerCellFitted == 0 || s.powerCellFitted == 1);
+    EXPECT_EQ(testing::stateFaults(t.state()), "") << "seed " << seed;
     EXPECT_LE(t.screen().cursorRow(), kLastScrollRow) << "seed " << seed;
     EXPECT_EQ(t.row(kScreenRows), "") << "row 25 is never written; seed " << seed;
     for (const std::string& line : t.transcript()) EXPECT_LE(line.size(), 80u) << "seed " << seed;
+}
+
+// The soundness check itself: a fresh game passes, and each value out of
+// range is named.
+TEST(RandomPlay, SoundnessCheckNamesEachValueOutOfRange) {
+    EXPECT_EQ(testing::stateFaults(TestGame().state()), "");
+    struct Broken {
+        void (*breakIt)(GameState&);
+        const char* fault;
+    };
+    const Broken cases[] = {
+        {[](GameState& s) { s.currentRoom = kRoomCount + 1; }, "the room is 67\n"},
+        {[](GameState& s) { locationOf(s, kHammer) = -2; }, "the location of object 69 is -2\n"},
+        {[](GameState& s) { s.elevatorStop = kOffice; }, "the elevator's stop is 35\n"},
+        {[](GameState& s) { s.cartridgeInSlot = 5; }, "the cartridge in the slot is 5\n"},
+        {[](GameState& s) { s.chipsFitted = 2; }, "the chips flag is 2\n"},
+        {[](GameState& s) { s.powerCellFitted = -1; }, "the power cell flag is -1\n"},
+    };
+    for (const Broken& c : cases) {
+        TestGame t;
+        c.breakIt(t.state());
+        EXPECT_EQ(testing::stateFaults(t.state()), c.fault);
+    }
 }
 
 // Long random sessions, from the start and from random places with random

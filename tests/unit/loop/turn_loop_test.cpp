@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "support/test_game.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
 
+using testing::Lines;
 using testing::TestGame;
-using Lines = std::vector<std::string>;
 
-const std::string kDashes(77, '-');
+using testing::kDashes;
 
 Lines screenRows(const TestGame& t) {
     Lines rows;
@@ -85,7 +86,7 @@ TEST_P(Quit, AnswerBeginningWithCapitalNKeepsPlaying) {
         EXPECT_EQ(printed, Lines{question});
         EXPECT_FALSE(t.ended());
     } else {
-        EXPECT_EQ(printed, (Lines{question, "YOU HAVE FAILED !!  TOUGH LUCK."}));
+        EXPECT_EQ(printed, (Lines{question, testing::kFailed}));
         EXPECT_EQ(t.ending(), Ending::Stopped);
     }
 }

@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "console/memory_files.hpp"
 #include "plain/plain.hpp"
+#include "posix/posix_files.hpp"
 
 // Plain mode on the descriptors it may be given: files, pipes that are
 // slow or non-blocking, an output that cannot be written.
@@ -125,6 +128,40 @@ TEST(PlainStreams, AnOutputThatCannotBeWrittenIsSaidAndExits74) {
         std::fclose(out);
         std::fclose(in);
     }
+}
+
+// SIGTERM held back from the start, as a parent may leave it: it ends the
+// game at the next wait for a key, or in the middle of SAVE, with 143 and no
+// word, as it does on the drawn screen; nothing is saved.
+TEST(PlainStreams, AStopSignalHeldBackEndsTheGameWithItsStatus) {
+    namespace fs = std::filesystem;
+    sigset_t term, before;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    sigprocmask(SIG_BLOCK, &term, &before);
+    std::string folder = (fs::temp_directory_path() / "vantaris-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    for (const bool duringSave : {false, true}) {
+        SCOPED_TRACE(duringSave ? "during SAVE" : "before the first key");
+        PosixFiles files(folder);
+        if (duringSave) {
+            files.injectFault(PosixFiles::Fault{PosixFiles::Step::CreateTemporary, 0, SIGTERM});
+        } else {
+            std::raise(SIGTERM);
+        }
+        std::FILE* in = fileHolding("SAVE\n\nQUIT\nY\n");
+        std::FILE* out = std::tmpfile();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(runPlain(in, out, files), 143);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_TRUE(fs::is_empty(folder));
+        std::fclose(out);
+        std::fclose(in);
+        int taken = 0;
+        EXPECT_EQ(sigwait(&term, &taken), 0);
+    }
+    fs::remove_all(folder);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 }  // namespace

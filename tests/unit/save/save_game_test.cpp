@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/saved_games.hpp"
+#include "world/names.hpp"
 
 namespace vantaris {
 namespace {
@@ -24,7 +25,7 @@ TEST(Save, AtTheStartWritesTheFileByteForByteAndSaysNothing) {
 
 TEST(Save, WritesCarriedObjectsAsMinusOneAndObjectsOutOfPlayAsZero) {
     TestGame t;
-    t.at(12).carrying({1, 8}).with(2, NOT_IN_PLAY);
+    t.at(kRoomWithCloset).carrying({kClosedCellDoorInside, kDuctPanel}).with(kSmallCot, NOT_IN_PLAY);
     t.state().powerCellFitted = 1;
     t.command("SAVEGAME", {"N"});  // the first four letters make the word
     const std::string blanks11(11, ' ');
@@ -180,8 +181,10 @@ TEST_P(DamagedFile, IsRefusedWithTheGameUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Load, DamagedFile,
                          ::testing::Values(std::pair{0, "0"},     // room below 1
                                            std::pair{0, "67"},    // room above 66
-                                           std::pair{1, "2"},     // a flag other than 0 or 1
-                                           std::pair{2, "-1"},    //
+                                           std::pair{1, "-1"},    // the power cell's flag below 0
+                                           std::pair{1, "2"},     // and above 1
+                                           std::pair{2, "-1"},    // the chips' flag below 0
+                                           std::pair{2, "2"},     // and above 1
                                            std::pair{3, "-2"},    // a location below CARRIED
                                            std::pair{130, "67"},  // the last location above 66
                                            std::pair{50, "1.5"},  // not whole numbers

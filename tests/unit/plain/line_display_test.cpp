@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plain/tty_line.hpp"
+#include "plain/line_display.hpp"
 
 namespace vantaris {
 namespace {

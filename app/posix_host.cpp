@@ -1,0 +1,86 @@
+#include "app/posix_host.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "plain/plain.hpp"
+#include "save/save_game.hpp"
+#include "terminal/terminal.hpp"
+
+namespace vantaris {
+
+namespace {
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+void prepareProcess() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
+        // The lower ones are held by now, so this takes the lowest free number: this one.
+        const int held = ::open("/dev/null", descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != descriptor) ::close(held);
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+int PosixHost::writeOut(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return errno != 0 ? errno : EIO;
+    return 0;
+}
+
+void PosixHost::writeError(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
+bool PosixHost::isSavedGame(const std::string& path) {
+    const std::string saved(kSavedGame);  // in the current folder
+    struct stat file {
+    }, savedFile{};
+    if (::stat(path.c_str(), &file) == 0 && ::stat(saved.c_str(), &savedFile) == 0 && sameFile(file, savedFile)) {
+        return true;
+    }
+    // Not the file as it stands, or none yet: the same name in the same folder.
+    const auto slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name != saved) return false;
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    struct stat folderStatus {
+    }, current{};
+    return ::stat(folder.c_str(), &folderStatus) == 0 && ::stat(".", &current) == 0 && sameFile(folderStatus, current);
+}
+
+std::FILE* PosixHost::openTranscript(const std::string& path, int& error) {
+    // Without O_NONBLOCK, opening a FIFO that nothing reads would wait for ever.
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        error = errno;
+        return nullptr;
+    }
+    // Only the opening must not wait: the writes wait for a slow reader.
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    std::FILE* file = nullptr;
+    if (flags >= 0 && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0) file = ::fdopen(descriptor, "a");
+    if (file == nullptr) {
+        error = errno;
+        ::close(descriptor);
+    }
+    return file;
+}
+
+bool PosixHost::onTerminal() { return ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO); }
+
+std::optional<int> PosixHost::runTerminal(TranscriptFile* log) { return vantaris::runTerminal(files_, log); }
+
+int PosixHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, stdout, files_, log); }
+
+}  // namespace vantaris
