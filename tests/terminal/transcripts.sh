@@ -10,6 +10,7 @@
 #   leave the terminal's modes as they were.
 # - --transcript FILE with the drawn screen: at every wait the file holds the
 #   piped transcript's finished lines, appended to what it held before.
+# - A transcript file whose reader has gone: the game goes on, exits with 74.
 set -euo pipefail
 game=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -146,5 +147,26 @@ eventually drawn_row stopped 24 "YOUR ACTION? GE" || fail "stopped: the typed ke
 "${tmux_cmd[@]}" send-keys -t stopped C-c
 expect_end stopped 130
 expect_file "$(piped 'GE')" "after Ctrl-C the file is not the piped transcript"
+
+# A transcript file whose reader goes away once the game has written to it:
+# the game is played to its end and says why the file is short, then exits
+# with 74, the terminal's modes as they were; drawn and in plain mode.
+for mode in drawn plain; do
+  session=gone_$mode
+  fifo=$work/$session.fifo
+  mkfifo "$fifo"
+  exec 7<>"$fifo"
+  option=''
+  [ "$mode" = plain ] && option=--plain
+  start "$session" "'$game' $option --transcript '$fifo'"
+  timeout 10 head -c 1 <&7 >/dev/null || fail "$session: nothing was written to the transcript"
+  exec 7<&-
+  "${tmux_cmd[@]}" send-keys -t "$session" I Enter QUIT Enter Y Enter
+  expect_end "$session" 74
+  pane "$session" | grep -qF 'YOU HAVE FAILED !!  TOUGH LUCK.' || fail "$session: the game was not played to its end"
+  # (the message may wrap at the pane's edge)
+  pane "$session" | tr -d '\n' | grep -qF "vantaris: cannot write the transcript file '$fifo': Broken pipe" ||
+    { pane "$session" >&2; fail "$session: the broken pipe is not said"; }
+done
 
 echo "plain mode on a terminal and the transcript file as expected"
