@@ -26,11 +26,10 @@ constexpr std::string_view kHelp =
     "      --transcript FILE  append to FILE, as the game is played, the lines\n"
     "                         plain mode writes\n"
     "\n"
-    "Keys: type a command in capitals and press Enter. Backspace or Left takes\n"
-    "back the last character, Esc the whole line.\n"
+    "How to play:\n"
     "\n"
-    "SAVE writes the game to the file VANTADAT in the current folder; LOAD reads\n"
-    "it back from there.\n"
+// The how-to-play text, made from doc/how-to-play.md by the build.
+#include "how_to_play.inc"
     "\n"
     "Exit status: 0 when the game ends (QUIT, the end of the story, or the end of\n"
     "the input), 1 on an unexpected error, 2 for a wrong command line or a\n"
@@ -39,7 +38,7 @@ constexpr std::string_view kHelp =
     "too); SIGINT, SIGTERM, SIGHUP or SIGQUIT stop the game with 128 plus the\n"
     "signal's number.\n"
     "\n"
-    "The manual page vantaris(6) tells how to play.\n";
+    "The manual page vantaris(6) says more.\n";
 
 enum class Name { Help, Version, Plain, Transcript };
 

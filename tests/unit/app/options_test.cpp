@@ -72,8 +72,8 @@ TEST(CommandLine, AnswersWithoutPlaying) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndStaysWithinEightyColumns) {
     const std::string help = parse({"--help"}).out;
-    for (std::string_view option :
-         {"-h, --help", "--version", "--plain", "--transcript FILE", "VANTADAT", "Exit status"}) {
+    for (std::string_view option : {"-h, --help", "--version", "--plain", "--transcript FILE",
+                                    "How to play:", "LOOK COT", "VANTADAT", "Exit status"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     std::size_t start = 0;
