@@ -3,12 +3,15 @@
 // command, or a pair that undoes itself, so the game can go on for ever.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.hpp"
 #include "console/memory_files.hpp"
 #include "core/game.hpp"
+#include "frontend/transcript.hpp"
 #include "loop/turn_loop.hpp"
 
 namespace vantaris {
@@ -38,11 +41,15 @@ struct Setup {
     int room;
     std::vector<int> carried;
     std::vector<std::pair<int, int>> placed;  // object, location
+    bool transcribed = false;                 // followed by a transcript, as in plain mode
 };
 
 void playTurns(benchmark::State& bench, const Setup& setup, std::vector<std::string> lines) {
     RepeatingKeys keys(std::move(lines));
     Console console(keys);
+    std::size_t written = 0;
+    Transcript transcript([&written](std::string_view line) { written += line.size() + 1; });
+    if (setup.transcribed) console.screen().setListener(&transcript);
     MemoryFiles files;  // no benchmark saves or loads
     Game game(console, files);
     startUp(game);
@@ -52,6 +59,7 @@ void playTurns(benchmark::State& bench, const Setup& setup, std::vector<std::str
     for (auto _ : bench) {
         playTurn(game);
         benchmark::DoNotOptimize(game.state.currentRoom);
+        benchmark::DoNotOptimize(written);
     }
 }
 
@@ -66,6 +74,8 @@ void BM_Exam(benchmark::State& s) { playTurns(s, {27, {}, {}}, {"EXAM METE"}); }
 void BM_Push(benchmark::State& s) { playTurns(s, {8, {}, {{17, 8}, {16, 0}}}, {"PUSH BUTT"}); }
 void BM_Turn(benchmark::State& s) { playTurns(s, {9, {50}, {}}, {"TURN HAND", "REPAIR"}); }
 void BM_Put(benchmark::State& s) { playTurns(s, {59, {59}, {}}, {"PUT CARD", "SLOT"}); }
+void BM_CompassTranscribed(benchmark::State& s) { playTurns(s, {1, {}, {}, true}, {"E", "W"}); }
+void BM_ExamTranscribed(benchmark::State& s) { playTurns(s, {27, {}, {}, true}, {"EXAM METE"}); }
 
 BENCHMARK(BM_Compass);
 BENCHMARK(BM_Inventory);
@@ -78,6 +88,8 @@ BENCHMARK(BM_Exam);
 BENCHMARK(BM_Push);
 BENCHMARK(BM_Turn);
 BENCHMARK(BM_Put);
+BENCHMARK(BM_CompassTranscribed);
+BENCHMARK(BM_ExamTranscribed);
 
 }  // namespace
 }  // namespace vantaris

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,7 @@ namespace vantaris {
 class Transcript : public ScreenListener {
 public:
     using LineSink = std::function<void(std::string_view)>;
-    explicit Transcript(LineSink sink) : sink_(std::move(sink)) {}
+    explicit Transcript(LineSink sink) : sink_(std::move(sink)) { row_.fill(' '); }
 
     void written(int column, char ch) override;
     void lineEnded() override { emit(); }
@@ -25,13 +27,16 @@ public:
     void finish() { emitIfNotEmpty(); }
     // The row in progress, not yet handed on: each character at its column,
     // blanks between, trailing blanks kept.
-    std::string_view pending() const { return row_; }
+    std::string_view pending() const { return {row_.data(), length_}; }
 
 private:
     void emit();
     void emitIfNotEmpty();
+    void clear();
 
-    std::string row_;
+    // The row's cells, blank beyond `length_`, the end of the last one written.
+    std::array<char, kScreenColumns> row_;
+    std::size_t length_ = 0;
     LineSink sink_;
 };
 

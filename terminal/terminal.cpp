@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "frontend/flushed_before_wait.hpp"
 #include "frontend/front_end.hpp"
 #include "posix/termination_signals.hpp"
+#include "terminal/screen_painter.hpp"
 #include "terminal/terminal_view.hpp"
 
 #define NCURSES_NOMACROS
@@ -163,6 +165,20 @@ Probe probeInput(int& byte) {
     return Probe::Nothing;
 }
 
+// The ncurses standard screen as the painter's canvas.
+class CursesCanvas : public RowCanvas {
+public:
+    void putRow(int row, std::string_view text) override {
+        std::array<chtype, kScreenColumns> cells{};
+        std::transform(text.begin(), text.end(), cells.begin(),
+                       [](char ch) { return static_cast<chtype>(static_cast<unsigned char>(ch)); });
+        // Unlike addstr this neither wraps nor scrolls, even in the bottom right corner.
+        mvaddchnstr(row - 1, 0, cells.data(), static_cast<int>(text.size()));
+    }
+    void placeCursor(int row, int column) override { move(row - 1, column - 1); }
+    void show() override { refresh(); }
+};
+
 // The keyboard of the terminal; each time the game waits for a key it first
 // brings the terminal up to date with the game's screen.
 class CursesKeys : public KeySource {
@@ -229,20 +245,14 @@ private:
             drawNotice();
             return;
         }
-        if (tooSmall_) erase();
-        tooSmall_ = false;
-        const int rows = std::min(LINES, kScreenRows);
-        for (int row = 1; row <= rows; ++row) {
-            const std::string text = shownRow(*screen_, row);
-            std::array<chtype, kScreenColumns> cells{};
-            std::transform(text.begin(), text.end(), cells.begin(),
-                           [](char ch) { return static_cast<chtype>(static_cast<unsigned char>(ch)); });
-            // Unlike addstr this neither wraps nor scrolls, even in the bottom right corner.
-            mvaddchnstr(row - 1, 0, cells.data(), kScreenColumns);
+        if (tooSmall_ || painter_.forgotten()) {
+            if (tooSmall_) erase();
+            tooSmall_ = false;
+            painter_.forget();
+            curs_set(1);
         }
-        curs_set(1);
-        move(std::min(screen_->cursorRow(), rows) - 1, screen_->cursorColumn() - 1);
-        refresh();
+        CursesCanvas canvas;
+        painter_.paint(*screen_, std::min(LINES, kScreenRows), canvas);
     }
 
     void drawNotice() {
@@ -305,6 +315,7 @@ private:
         if (take(resized) || redraw) redraw = followSize() || redraw;
         if (redraw) {
             clearok(curscr, TRUE);  // whatever the terminal shows now, all of it is drawn again
+            painter_.forget();
             draw();
         }
     }
@@ -319,11 +330,13 @@ private:
         }
         resizeterm(size.ws_row, size.ws_col);
         clear();  // the terminal may hold leftovers of its own after a resize
+        painter_.forget();
         return true;
     }
 
     const SignalWatch& signals_;
     const Screen* screen_ = nullptr;
+    ScreenPainter painter_;
     bool tooSmall_ = false;
     int stopSignal_ = 0;
 };
@@ -360,17 +373,11 @@ private:
     const Screen& screen_;
 };
 
-// Whether the terminal named by TERM is known and can move its cursor
-// anywhere; a "dumb" one cannot draw the screen. Asked of the terminal
-// description alone, before ncurses sets up a screen.
+// Whether the terminal description ncurses has read can move the cursor
+// anywhere; a "dumb" terminal cannot draw the screen.
 bool canPlaceCursor() {
-    int error = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
     const char* move = tigetstr("cup");
-    const bool places = move != nullptr && move != reinterpret_cast<const char*>(-1);
-    del_curterm(cur_term);
-    cur_term = nullptr;
-    return places;
+    return move != nullptr && move != reinterpret_cast<const char*>(-1);
 }
 
 }  // namespace
@@ -380,26 +387,37 @@ std::optional<int> runTerminal(FileLayer& files, TranscriptFile* log) {
     // the system for it and never takes LINES and COLUMNS from the environment.
     use_env(FALSE);
     use_tioctl(TRUE);
-    if (canPlaceCursor()) {
-        // Watching the signals before ncurses starts keeps it from putting its own handlers on them.
-        SignalWatch signals;
-        CursesKeys keys(signals);
-        FlushedBeforeWait waits(keys, log);
-        Console console(waits);
-        keys.show(console.screen());
-        if (log) console.screen().setListener(&log->listener());
-        if (SCREEN* terminal = newterm(nullptr, stdout, stdin)) {
-            const CursesSession session(terminal, console.screen());
-            const Ending how = runGame(console, files);
-            if (log) log->finish();
-            // A stop signal may also have ended the game during file work.
-            const int signo = keys.stopSignal() != 0 ? keys.stopSignal() : signals.arrived();
-            return exitStatus(how, signo);
-        }
+    // Watching the signals before ncurses starts keeps it from putting its own handlers on them.
+    SignalWatch signals;
+    // The terminal description is read here, once. An unknown terminal gets
+    // no screen. For one that cannot place its cursor, ncurses has only set
+    // aside what it sends on starting (the alternate screen and the like):
+    // the terminal gets its modes back, and the screen is left unused, as
+    // deleting it would send that.
+    termios modes{};
+    const bool haveModes = tcgetattr(STDOUT_FILENO, &modes) == 0;
+    SCREEN* terminal = newterm(nullptr, stdout, stdin);
+    if (terminal != nullptr && !canPlaceCursor()) {
+        if (haveModes) tcsetattr(STDOUT_FILENO, TCSADRAIN, &modes);
+        terminal = nullptr;
     }
-    // An unknown terminal, or one that cannot place its cursor: nothing was
-    // drawn or read, and the caller plays the game another way.
-    return std::nullopt;
+    if (terminal == nullptr) {
+        // Nothing was drawn or read: the caller plays the game another way,
+        // unless a stop signal came meanwhile.
+        if (const int signo = signals.arrived()) return exitStatus(Ending::Interrupted, signo);
+        return std::nullopt;
+    }
+    CursesKeys keys(signals);
+    FlushedBeforeWait waits(keys, log);
+    Console console(waits);
+    keys.show(console.screen());
+    if (log) console.screen().setListener(&log->listener());
+    const CursesSession session(terminal, console.screen());
+    const Ending how = runGame(console, files);
+    if (log) log->finish();
+    // A stop signal may also have ended the game during file work.
+    const int signo = keys.stopSignal() != 0 ? keys.stopSignal() : signals.arrived();
+    return exitStatus(how, signo);
 }
 
 }  // namespace vantaris

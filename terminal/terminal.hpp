@@ -14,7 +14,10 @@ namespace vantaris {
 // resumed. Returns the process exit status: 0 for every ending of the game,
 // 128 plus the signal's number when SIGINT, SIGTERM, SIGHUP or SIGQUIT
 // stopped it (frontend/exit_status.hpp). Returns nothing, having drawn and
-// read nothing, when the terminal is unknown or cannot place its cursor.
+// read nothing, when the terminal is unknown or cannot place its cursor
+// (found out from the one reading of its terminal description); if a stop
+// signal came meanwhile, its status. At each wait only the rows that changed
+// are drawn again.
 std::optional<int> runTerminal(FileLayer& files, TranscriptFile* log = nullptr);
 
 }  // namespace vantaris

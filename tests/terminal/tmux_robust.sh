@@ -2,8 +2,9 @@
 # The terminal front end under rough handling, in a real terminal: detached
 # tmux sessions of 80x25 on a private server, each game a job of its own
 # under job control (in_job.sh). Suspend and resume, a burst of them, Ctrl-\,
-# a resize of a dumb terminal, a size claimed by the environment, a saved
-# game that is a FIFO, a suspend in plain mode, Alt and modified arrow keys.
+# a resize of a dumb terminal, one that cannot place its cursor but has an
+# alternate screen, a size claimed by the environment, a saved game that is
+# a FIFO, a suspend in plain mode, Alt and modified arrow keys.
 #   tmux_robust.sh GAME SCREENS [CASE...]   (every case unless told)
 set -euo pipefail
 game=$1
@@ -129,6 +130,23 @@ case_dumb() {
   expect_end dumb 0
 }
 
+# A terminal that cannot place its cursor, though it has an alternate screen,
+# gets the transcript and nothing of what ncurses sends on starting: the
+# pane never goes over to its alternate screen.
+case_nocursor() {
+  mkdir -p "$work/terminfo"
+  printf '%s\n' 'nocursor|cannot place its cursor,' \
+    '	am, cols#80, lines#24, bel=^G, cr=\r, cud1=\n, ind=\n,' \
+    '	sgr0=\E[m, smcup=\E[?1049h, rmcup=\E[?1049l, csr=\E[%i%p1%d;%p2%dr,' >"$work/nocursor.ti"
+  tic -o "$work/terminfo" "$work/nocursor.ti"
+  start nocursor TERM=nocursor "TERMINFO=$work/terminfo"
+  expect_line nocursor "YOU ARE IN A DETENTION CELL"
+  [ "$("${tmux_cmd[@]}" display-message -p -t nocursor '#{alternate_on}')" = 0 ] ||
+    fail "nocursor: the pane went over to its alternate screen"
+  keys nocursor QUIT Enter Y Enter
+  expect_end nocursor 0
+}
+
 # The size the environment claims is not taken over the terminal's own.
 case_size() {
   for claim in 5:10 30000:30000; do
@@ -218,6 +236,6 @@ case_modified_keys() {
 }
 
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(suspend burst quit dumb size fifo plain_suspend modified_keys)
+[ ${#cases[@]} -gt 0 ] || cases=(suspend burst quit dumb nocursor size fifo plain_suspend modified_keys)
 for name in "${cases[@]}"; do "case_$name"; done
 echo "rough terminal sessions as expected"
