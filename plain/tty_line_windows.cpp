@@ -43,6 +43,7 @@ TtyLine::TtyLine(int in, int out, Writer write) : write_(std::move(write)) {
     if (::SetConsoleMode(input, gameMode) == 0) return;
     consoleInput = input;
     active_ = true;
+    out_ = out;
 }
 
 TtyLine::~TtyLine() {
@@ -53,5 +54,16 @@ TtyLine::~TtyLine() {
 
 // A console has no stop and continue of its own.
 bool TtyLine::takeContinued() { return false; }
+
+// The console would move its cursor up only on an escape sequence, which not
+// every console takes (wine's does not); a wrapped line taken back is shown
+// afresh on a new row instead.
+std::string TtyLine::cursorUp(int) { return {}; }
+
+bool TtyLine::fullWidth() const {
+    CONSOLE_SCREEN_BUFFER_INFO screen{};
+    return ::GetConsoleScreenBufferInfo(handleOf(out_), &screen) != 0 &&
+           screen.srWindow.Right - screen.srWindow.Left + 1 >= kScreenColumns;
+}
 
 }  // namespace vantaris
