@@ -35,6 +35,9 @@ pane() {
     awk '{ row[NR] = $0 } END { n = NR; while (n > 0 && row[n] == "") n--; for (i = 1; i <= n; i++) print row[i] }'
 }
 last_row() { pane "$1" | tail -n 1; }
+# (functions, so that eventually looks again each time)
+last_row_is() { [ "$(last_row "$1")" = "$2" ]; }
+cursor_is() { [ "$(cursor "$1")" = "$2" ]; }
 
 # The transcript a pipe gets for BYTES, in an empty directory of its own.
 piped() {
@@ -91,16 +94,16 @@ plain_on_terminal plain "'$game' --plain"
 start typing "env TERM=dumb '$game'"
 expect_pane typing "$(piped '')" "no prompt before the first key"
 "${tmux_cmd[@]}" send-keys -t typing GE
-eventually test "$(last_row typing)" = "YOUR ACTION? GE" || fail "typing: row reads '$(last_row typing)'"
+eventually last_row_is typing "YOUR ACTION? GE" || fail "typing: row reads '$(last_row typing)'"
 "${tmux_cmd[@]}" send-keys -t typing BSpace
-eventually test "$(last_row typing)" = "YOUR ACTION? G" || fail "typing: Backspace left '$(last_row typing)'"
-eventually test "$(cursor typing)" = "14,6" || fail "typing: cursor at $(cursor typing) after Backspace"
+eventually last_row_is typing "YOUR ACTION? G" || fail "typing: Backspace left '$(last_row typing)'"
+eventually cursor_is typing 14,6 || fail "typing: cursor at $(cursor typing) after Backspace"
 # A lone Esc takes back the whole line at once, not at the next key.
 "${tmux_cmd[@]}" send-keys -t typing ET Escape
 # (the cells it blanked may hold written blanks, which the pane keeps)
 row_without_blanks() { [ "$(last_row typing | sed 's/ *$//')" = "$1" ]; }
 eventually row_without_blanks "YOUR ACTION?" || fail "typing: Esc left '$(last_row typing)'"
-eventually test "$(cursor typing)" = "13,6" || fail "typing: cursor at $(cursor typing) after Esc"
+eventually cursor_is typing 13,6 || fail "typing: cursor at $(cursor typing) after Esc"
 "${tmux_cmd[@]}" send-keys -t typing G
 eventually row_without_blanks "YOUR ACTION? G" || fail "typing: after Esc the row reads '$(last_row typing)'"
 # Ctrl-C, SIGTERM and SIGHUP end it and leave the terminal's modes as they were.
