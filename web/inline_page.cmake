@@ -65,6 +65,16 @@ foreach(part script module)
   endif()
 endforeach()
 string(REPLACE "@VANTARIS_VERSION@" "${VERSION}" script "${script}")
+
+# The module's WebAssembly is base64 inside it; where the browser has
+# Uint8Array.fromBase64 it decodes it in one native call, faster than the
+# module's own decoder, which stays for the other browsers.
+set(decoder "function intArrayFromBase64(s){")
+string(FIND "${module}" "${decoder}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the module has no ${decoder}: the faster base64 decoding cannot be put in")
+endif()
+string(REPLACE "${decoder}" "${decoder}if(Uint8Array.fromBase64)return Uint8Array.fromBase64(s);" module "${module}")
 string(REPLACE "<!-- help -->" "${help}" page "${page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${style}</style>" page "${page}")
 string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${script}</script>" page "${page}")

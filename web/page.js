@@ -456,6 +456,18 @@ const VantarisPage = (() => {
   });
   showCapitals();
 
+  // Keeps the row being written in view, once a frame however many keys
+  // came in it, so that typing does not lay the page out at every key.
+  let following = false;
+  function followLog() {
+    if (following) return;
+    following = true;
+    requestAnimationFrame(() => {
+      following = false;
+      if (document.body.dataset.view === "text") logLine.scrollIntoView({ block: "end" });
+    });
+  }
+
   function textViewShown() {
     const chosen = fetchItem("localStorage", VIEW_CHOICE);
     return chosen ? chosen === "text" : SMALL_WINDOW.matches;
@@ -464,7 +476,7 @@ const VantarisPage = (() => {
     const text = textViewShown();
     document.body.dataset.view = text ? "text" : "screen";
     viewButton.setAttribute("aria-pressed", String(text));
-    if (text) logLine.scrollIntoView({ block: "end" });
+    if (text) followLog();
   }
   viewButton.addEventListener("click", () => {
     store("localStorage", VIEW_CHOICE, textViewShown() ? "screen" : "text");
@@ -624,8 +636,9 @@ const VantarisPage = (() => {
     }
     keepGame();
     showTypedLine();
-    if (document.body.dataset.view === "text") logLine.scrollIntoView({ block: "end" });
+    if (document.body.dataset.view === "text") followLog();
   }
+
 
   // Over HTTP the site keeps itself for offline play and can be installed;
   // from the disk neither is possible, nor needed.

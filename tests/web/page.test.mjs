@@ -93,7 +93,9 @@ describe("the page", { concurrency: 4 }, () => {
     ];
     // The text's size in device pixels, and where the cursor's row and the
     // rows around it are.
-    const measure = (page) => page.evaluate(() => {
+    const measure = (page) => page.evaluate(async () => {
+      // The text view follows the row being written at the next frame.
+      await new Promise(requestAnimationFrame);
       // As a browser does for the focused textbox when its keyboard comes up.
       document.activeElement.scrollIntoView({ block: "nearest" });
       const view = document.body.dataset.view;
@@ -292,6 +294,7 @@ describe("the page", { concurrency: 4 }, () => {
       assert.equal(await focusedId(page), "keyboard");
       await typeLines(page, Array(12).fill("I"));
       const screen = await waitForScreen(page, "waiting", (seen) => seen.rows.filter((row) => row.startsWith("YOUR ACTION? I")).length === 6);
+      await page.evaluate(() => new Promise(requestAnimationFrame));
       const seen = await page.evaluate(() => ({
         size: parseFloat(getComputedStyle(document.getElementById("text-view")).fontSize),
         bottom: document.getElementById("log-line").getBoundingClientRect().bottom,
