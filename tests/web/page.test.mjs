@@ -150,7 +150,11 @@ describe("the page", { concurrency: 4 }, () => {
         assert.deepEqual(await readLog(page), logBefore);
         assert.match(await status(page), /restored.*New game/);
         await typeLines(page, walkthrough.slice(120));
-        await waitForScreen(page, "ended");
+        // The terminal edition's last screen of the winning game, and its cursor.
+        const winning = readFileSync(`${repository}/tests/web/screens/winning.screen`, "utf8").split("\n");
+        const [row, column] = winning[25].split(",").map(Number);
+        await waitForScreen(page, "ended", (screen) => screen.row === row && screen.column === column &&
+          screen.rows.every((text, i) => text.trimEnd() === winning[i]));
         const expected = sessionOutput("winning_escape");
         const log = await readLog(page);
         assert.equal(log.lines.map((line) => line + "\n").join(""), expected);
@@ -219,6 +223,28 @@ describe("the page", { concurrency: 4 }, () => {
         await waitForScreen(page, "waiting", firstScreen);
         assert.match(await status(page), /another version/);
       });
+
+      if (!origin.http) {
+        test("a long game, far more keys than a call takes arguments, is resumed and kept again", async (context) => {
+          const page = await openGame(context, origin.url());
+          await typeLines(page, ["E"]);
+          await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+          // The kept game with 200,000 more keys: a letter typed and taken back.
+          await page.evaluate(() => {
+            const record = JSON.parse(localStorage.getItem("vantaris-page:game"));
+            record.keys += "X\b".repeat(100000) + "W\r";
+            sessionStorage.setItem("vantaris-page:game", JSON.stringify(record));
+          });
+          await page.reload();
+          await waitForScreen(page, "waiting", (screen) => firstScreen(screen) && atPrompt(screen), 20000);
+          await typeLines(page, ["I"]);
+          await waitForScreen(page, "waiting", rowReads(23, "NOTHING."));
+          const kept = await page.evaluate(() => JSON.parse(sessionStorage.getItem("vantaris-page:game")).keys.length);
+          assert.ok(kept > 200000, `the kept game has ${kept} keys`);
+          await page.reload();
+          await waitForScreen(page, "waiting", rowReads(23, "NOTHING."), 20000);
+        });
+      }
 
       test("two tabs play their own games; a new tab resumes the one that waited last; another tab's SAVE is told", async (context) => {
         const first = await openGame(context, origin.url());
