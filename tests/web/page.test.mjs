@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
-import { fileUrl, fixture, launchBrowser, readScreen, repository, startServer, waitForScreen } from "./harness.mjs";
+import { fileUrl, fixture, launchBrowser, readScreen, repository, site, startServer, waitForScreen } from "./harness.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -415,6 +415,45 @@ describe("the page", { concurrency: 4 }, () => {
       await waitForScreen(page, "waiting", firstScreen);
       await typeLines(page, ["E"]);
       await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+    });
+
+    test("a new build replaces the kept site: its worker's cache takes the old one's place", async (context) => {
+      const page0 = readFileSync(`${site}/index.html`, "utf8");
+      const worker0 = readFileSync(`${site}/sw.js`, "utf8");
+      let next = false;
+      const serve = (type, first, second) => (response) => {
+        response.writeHead(200, { "content-type": type });
+        response.end(next ? second : first);
+      };
+      const versions = await startServer({
+        "/index.html": serve("text/html; charset=utf-8", page0, page0.replace("<title>Vantaris</title>", "<title>Vantaris, rebuilt</title>")),
+        "/sw.js": serve("text/javascript", worker0, worker0.replace(/const CACHE = "([^"]*)"/, 'const CACHE = "$1-rebuilt"')),
+      });
+      try {
+        const page = await openGame(context, versions.url("index.html"));
+        const cacheNames = () => page.evaluate(async () => {
+          await navigator.serviceWorker.ready;
+          return caches.keys();
+        });
+        // Polls an asynchronous condition, which waitForFunction cannot.
+        const until = async (condition) => {
+          for (const deadline = Date.now() + 10000; !(await condition());) {
+            assert.ok(Date.now() < deadline, "the site's cache did not change as expected");
+            await new Promise((done) => setTimeout(done, 50));
+          }
+        };
+        await until(async () => (await cacheNames()).length === 1 &&
+          page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+        const [first] = await cacheNames();
+        next = true;
+        await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+        await until(async () => (await cacheNames()).join() === `${first}-rebuilt`);
+        await page.reload();
+        await waitForScreen(page, "waiting");
+        assert.equal(await page.title(), "Vantaris, rebuilt");
+      } finally {
+        await versions.close();
+      }
     });
 
     for (const scheme of ["light", "dark"]) {
