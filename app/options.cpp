@@ -31,6 +31,10 @@ constexpr std::string_view kHelp =
 // The how-to-play text, made from doc/how-to-play.md by the build.
 #include "how_to_play.inc"
     "\n"
+    "Saved game: SAVE puts a new VANTADAT in place of the old one, keeping its\n"
+    "permission bits; a symbolic link of that name is itself replaced, never\n"
+    "written through. LOAD reads only a regular file, or a link to one.\n"
+    "\n"
     "Exit status: 0 when the game ends (QUIT, the end of the story, or the end of\n"
     "the input), 1 on an unexpected error, 2 for a wrong command line or a\n"
     "transcript file that cannot be opened or is the saved game, 74 when plain\n"

@@ -22,6 +22,13 @@ public:
         shown_.clear();
         cursor_ = 0;
     }
+    // The cursor has come onto a line that shows `shown`, at `cursor`.
+    void assume(std::string_view shown, std::size_t cursor) {
+        shown_ = shown;
+        cursor_ = cursor;
+    }
+    const std::string& shown() const { return shown_; }
+    std::size_t cursor() const { return cursor_; }
 
 private:
     std::string update(std::string_view text);

@@ -37,7 +37,8 @@ int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* lo
     Console console(waits);
     Transcript transcript([&terminal](std::string_view line) { terminal.writeLine(line); });
     terminal.follow(transcript, console.screen());
-    ScreenFanOut listeners{&transcript, log ? &log->listener() : nullptr};
+    // The terminal's line sees what the screen does before its transcript does.
+    ScreenFanOut listeners{&terminal, log ? &log->listener() : nullptr};
     console.screen().setListener(&listeners);
     const Ending how = runGame(console, files);
     transcript.finish();

@@ -1,5 +1,6 @@
 #include "plain/tty_line.hpp"
 
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -92,6 +93,8 @@ TtyLine::TtyLine(int in, int out, Writer write) : write_(std::move(write)) {
     }
     if (tcsetattr(fd, TCSADRAIN, &gameModes) != 0) return;
     active_ = true;
+    out_ = out;
+    cursorUp_ = cursorUp(out);
     if (usualModes.c_cc[VEOF] != _POSIX_VDISABLE) endOfFile_ = usualModes.c_cc[VEOF];
 }
 
@@ -104,6 +107,11 @@ TtyLine::~TtyLine() {
     }
     if (active_) tcsetattr(terminalFd, TCSADRAIN, &usualModes);
     terminalFd = -1;
+}
+
+bool TtyLine::fullWidth() const {
+    winsize size{};
+    return ::ioctl(out_, TIOCGWINSZ, &size) == 0 && size.ws_col >= kScreenColumns;
 }
 
 bool TtyLine::takeContinued() {

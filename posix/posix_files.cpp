@@ -6,10 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "console/program_end.hpp"
@@ -19,8 +18,18 @@ namespace vantaris {
 
 namespace {
 
-using Fault = PosixFiles::Fault;
-using Step = PosixFiles::Step;
+// The steps of the game's file operations. A failure in a step of a
+// replacement is reported as that step of it.
+enum class Step {
+    OpenForInput,
+    Read,
+    CheckExisting,  // an existing file must be one we may write
+    CreateTemporary,
+    Write,
+    Flush,
+    Close,
+    Rename,
+};
 
 // The game's operation and step for each system step.
 FileError errorAt(Step step, int number) {
@@ -45,20 +54,6 @@ void stopIfSignalled() {
         sigaction(signo, nullptr, &action);
         if (action.sa_handler != SIG_IGN) throw ProgramEnd{Ending::Interrupted};
     }
-}
-
-// Runs one system call, or fails it with the injected error: either way a
-// failure is a negative result with errno set. A stop signal that has come
-// ends the work before the call.
-template <typename Call>
-auto attempt(const std::optional<Fault>& fault, Step step, Call call) -> decltype(call()) {
-    if (fault && fault->step == step && fault->signal != 0) std::raise(fault->signal);
-    stopIfSignalled();
-    if (fault && fault->step == step && fault->signal == 0) {
-        errno = fault->systemError;
-        return -1;
-    }
-    return call();
 }
 
 // While a file is replaced: the stop signals are held back, so that one
@@ -95,8 +90,8 @@ private:
 
 class PosixInputFile : public InputFile {
 public:
-    PosixInputFile(int descriptor, std::optional<Fault> fault) : descriptor_(descriptor), fault_(fault) {}
-    ~PosixInputFile() override { ::close(descriptor_); }
+    PosixInputFile(int descriptor, SystemCalls& calls) : descriptor_(descriptor), calls_(calls) {}
+    ~PosixInputFile() override { calls_.close(descriptor_); }
     PosixInputFile(const PosixInputFile&) = delete;
     PosixInputFile& operator=(const PosixInputFile&) = delete;
 
@@ -105,7 +100,8 @@ public:
         size = std::min(size, left_);
         if (size == 0) return 0;
         for (;;) {
-            const ssize_t count = attempt(fault_, Step::Read, [&] { return ::read(descriptor_, buffer, size); });
+            stopIfSignalled();
+            const ssize_t count = calls_.read(descriptor_, buffer, size);
             if (count >= 0) {
                 left_ -= static_cast<std::size_t>(count);
                 return static_cast<std::size_t>(count);
@@ -116,7 +112,7 @@ public:
 
 private:
     int descriptor_;
-    std::optional<Fault> fault_;
+    SystemCalls& calls_;
     std::size_t left_ = PosixFiles::kReadLimit;
 };
 
@@ -124,10 +120,11 @@ private:
 // renamed into place.
 class TemporaryFile {
 public:
-    TemporaryFile(std::string path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+    TemporaryFile(std::string path, int descriptor, SystemCalls& calls)
+        : path_(std::move(path)), descriptor_(descriptor), calls_(calls) {}
     ~TemporaryFile() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-        if (!placed_) ::unlink(path_.c_str());
+        if (descriptor_ >= 0) calls_.close(descriptor_);
+        if (!placed_) calls_.unlink(path_.c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -141,12 +138,18 @@ public:
 private:
     std::string path_;
     int descriptor_;
+    SystemCalls& calls_;
     bool placed_ = false;
 };
 
 constexpr int kTemporaryNameTries = 100;
 
 }  // namespace
+
+SystemCalls& realSystemCalls() {
+    static SystemCalls calls;
+    return calls;
+}
 
 int fileErrorNumber(int systemError, bool reading) {
     using namespace file_errors;
@@ -185,13 +188,13 @@ std::string PosixFiles::pathOf(std::string_view name) const {
 std::unique_ptr<InputFile> PosixFiles::openForInput(std::string_view name) {
     const std::string path = pathOf(name);
     // Opening a FIFO or a device without O_NONBLOCK could wait for ever.
-    const int descriptor = attempt(fault_, Step::OpenForInput,
-                                   [&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+    stopIfSignalled();
+    const int descriptor = calls_.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (descriptor < 0) fail(Step::OpenForInput, errno, true);
-    auto file = std::make_unique<PosixInputFile>(descriptor, fault_);
+    auto file = std::make_unique<PosixInputFile>(descriptor, calls_);
     // Anything but a regular file is refused as reading a folder is.
     struct stat status {};
-    if (::fstat(descriptor, &status) < 0) fail(Step::Read, errno, true);
+    if (calls_.fstat(descriptor, &status) < 0) fail(Step::Read, errno, true);
     if (!S_ISREG(status.st_mode)) fail(Step::Read, EISDIR, true);
     return file;
 }
@@ -200,21 +203,25 @@ void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
     const std::string path = pathOf(name);
     const ReplacementSignals signals;
 
-    // What the name leads to must be one that may be written: a read-only
-    // file or a folder of that name is refused as opening it for writing
-    // would be. The check opens nothing, so a FIFO's reader or a device is
-    // never touched.
-    struct stat target {};
-    if (attempt(fault_, Step::CheckExisting, [&] { return ::stat(path.c_str(), &target); }) == 0) {
-        if (S_ISDIR(target.st_mode)) fail(Step::CheckExisting, EISDIR, false);
-        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) < 0) fail(Step::CheckExisting, errno, false);
+    // What the name is must be one that may be replaced: a folder of that
+    // name, or a read-only file, is refused as opening it for writing would
+    // be. A symbolic link is itself replaced, so what it leads to is neither
+    // checked nor touched. The check opens nothing, so a FIFO's reader or a
+    // device is never disturbed.
+    struct stat entry {};
+    stopIfSignalled();
+    const bool exists = calls_.lstat(path.c_str(), &entry) == 0;
+    if (exists) {
+        if (S_ISDIR(entry.st_mode)) fail(Step::CheckExisting, EISDIR, false);
+        if (!S_ISLNK(entry.st_mode) && calls_.accessForWriting(path.c_str()) < 0) {
+            fail(Step::CheckExisting, errno, false);
+        }
     } else if (errno != ENOENT) {
         fail(Step::CheckExisting, errno, false);
     }
-    // The new file gets the permission bits of the file it replaces (not of
-    // a link's target: the link itself is replaced).
-    struct stat entry {};
-    const bool keepMode = ::lstat(path.c_str(), &entry) == 0 && S_ISREG(entry.st_mode);
+    // The new file gets the permission bits of the file it replaces; a link
+    // has none of its own to pass on.
+    const bool keepMode = exists && S_ISREG(entry.st_mode);
 
     // The temporary file's name is the file's own with this process and a
     // counter added, and is only ever created new.
@@ -222,12 +229,14 @@ void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
     for (int attemptNumber = 1; !temporary; ++attemptNumber) {
         std::string temporaryPath =
             path + '.' + std::to_string(::getpid()) + '.' + std::to_string(attemptNumber) + ".tmp";
-        const int descriptor = attempt(fault_, Step::CreateTemporary, [&] {
-            return ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-        });
+        stopIfSignalled();
+        const int descriptor =
+            calls_.open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
         if (descriptor >= 0) {
-            temporary.emplace(std::move(temporaryPath), descriptor);
-            if (keepMode && ::fchmod(descriptor, entry.st_mode & 0777) < 0) fail(Step::CreateTemporary, errno, false);
+            temporary.emplace(std::move(temporaryPath), descriptor, calls_);
+            if (keepMode && calls_.fchmod(descriptor, entry.st_mode & 0777) < 0) {
+                fail(Step::CreateTemporary, errno, false);
+            }
         } else if (errno != EEXIST || attemptNumber == kTemporaryNameTries) {
             fail(Step::CreateTemporary, errno, false);
         }
@@ -235,26 +244,22 @@ void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
 
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t count = attempt(fault_, Step::Write, [&] {
-            return ::write(temporary->descriptor(), bytes.data() + written, bytes.size() - written);
-        });
+        stopIfSignalled();
+        const ssize_t count = calls_.write(temporary->descriptor(), bytes.data() + written, bytes.size() - written);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) fail(Step::Write, errno, false);
         if (count == 0) fail(Step::Write, ENOSPC, false);  // nothing more taken: the disk is full
         written += static_cast<std::size_t>(count);
     }
 
-    if (attempt(fault_, Step::Flush, [&] { return ::fsync(temporary->descriptor()); }) < 0) {
-        fail(Step::Flush, errno, false);
-    }
-    // The descriptor is gone after close whatever it reports; the seam can
-    // only overrule the result.
-    const int closed = ::close(temporary->release());
-    if (attempt(fault_, Step::Close, [closed] { return closed; }) < 0) fail(Step::Close, errno, false);
+    stopIfSignalled();
+    if (calls_.fsync(temporary->descriptor()) < 0) fail(Step::Flush, errno, false);
+    // The descriptor is gone after close whatever it reports.
+    stopIfSignalled();
+    if (calls_.close(temporary->release()) < 0) fail(Step::Close, errno, false);
 
-    if (attempt(fault_, Step::Rename, [&] { return std::rename(temporary->path().c_str(), path.c_str()); }) < 0) {
-        fail(Step::Rename, errno, false);
-    }
+    stopIfSignalled();
+    if (calls_.rename(temporary->path().c_str(), path.c_str()) < 0) fail(Step::Rename, errno, false);
     temporary->placed();
     syncFolder();
 }
@@ -263,10 +268,10 @@ void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
 // that cannot be synced (some file systems refuse) is not reported as a
 // failed save.
 void PosixFiles::syncFolder() const {
-    const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = calls_.open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (folder < 0) return;
-    ::fsync(folder);
-    ::close(folder);
+    calls_.fsync(folder);
+    calls_.close(folder);
 }
 
 }  // namespace vantaris

@@ -14,18 +14,29 @@ constexpr int kStored = 0;
 constexpr int kMissing = 1;
 constexpr int kFull = 2;
 
+// As the terminal edition does, only the first 64 KiB of a stored item is
+// read: far more than any saved game, and a huge item is then a damaged
+// saved game rather than more than the module's memory can hold.
+constexpr int kReadLimit = 64 * 1024;
+
+// The bodies are JavaScript, which clang-format would take for C++.
+// clang-format off
+
 // Returns a status; on success *bytes points to a malloc'd copy of the file.
-EM_JS(int, vt_read_file, (const char* name, char** bytes, int* size), {
-    const result = VantarisPage.readFile(UTF8ToString(name));
-    if (typeof result == = "number") return result;
+EM_JS(int, vt_read_file, (const char* name, int limit, char** bytes, int* size), {
+    const result = VantarisPage.readFile(UTF8ToString(name), limit);
+    if (typeof result === "number") return result;
     const copy = _malloc(result.length + 1);
     HEAPU8.set(result, copy);
     HEAP32[bytes >> 2] = copy;
     HEAP32[size >> 2] = result.length;
     return 0;
 });
-EM_JS(int, vt_write_file, (const char* name, const char* bytes, int size),
-      { return VantarisPage.writeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size)); });
+EM_JS(int, vt_write_file, (const char* name, const char* bytes, int size), {
+    return VantarisPage.writeFile(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size));
+});
+
+// clang-format on
 
 int errorNumber(int status) {
     switch (status) {
@@ -44,7 +55,7 @@ std::unique_ptr<InputFile> BrowserFiles::openForInput(std::string_view name) {
     const std::string fileName(name);
     char* bytes = nullptr;
     int size = 0;
-    const int status = vt_read_file(fileName.c_str(), &bytes, &size);
+    const int status = vt_read_file(fileName.c_str(), kReadLimit, &bytes, &size);
     if (status != kStored) throw FileError{errorNumber(status), FileOperation::OpenForInput};
     opened_.setContents(name, std::string_view(bytes, static_cast<std::size_t>(size)));
     std::free(bytes);

@@ -13,7 +13,9 @@ namespace vantaris {
 // The storage's failures become the game's file errors as a disk's would:
 // no such item is 53, the storage full is 61, storage refused (a private
 // window, a blocked site) is 75. Writing an item is all or nothing, so a
-// failed SAVE keeps the saved game that was there.
+// failed SAVE keeps the saved game that was there. The page may answer from
+// a record instead of its storage: when it replays a game to resume it, each
+// SAVE and LOAD gets what it got when it was first played.
 class BrowserFiles : public FileLayer {
 public:
     std::unique_ptr<InputFile> openForInput(std::string_view name) override;

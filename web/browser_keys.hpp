@@ -15,10 +15,15 @@ namespace vantaris {
 //
 // A request from the page to start a new game ends the running one: nextKey()
 // throws ProgramEnd{Ending::Interrupted}, and takeRestart() says why.
+//
+// Before each key it tells the page whether the game has just asked for a
+// new command (`atPrompt`, asked only after Enter or before the first key):
+// the page keeps the game from there so that a reload can resume it.
 class BrowserKeySource : public KeySource {
 public:
     using Redraw = std::function<void()>;
-    explicit BrowserKeySource(Redraw redraw);
+    using AtPrompt = std::function<bool()>;
+    BrowserKeySource(Redraw redraw, AtPrompt atPrompt);
 
     std::optional<int> nextKey() override;
 
@@ -29,6 +34,8 @@ private:
     [[noreturn]] void restart();
 
     Redraw redraw_;
+    AtPrompt atPrompt_;
+    bool lineStart_ = true;
     double lastYield_ = 0;
     bool restarting_ = false;
 };

@@ -1,11 +1,62 @@
-# Writes the site's index.html: the page with its style sheet, its script and
-# the game's module (vantaris.js, the WebAssembly inside it) written into it.
-# One file loads fastest, and works from the disk, where a browser fetches
-# no separate .wasm file.
-#   cmake -DSOURCE=web -DMODULE=vantaris.js -DOUTPUT=site/index.html -P inline_page.cmake
+# Writes the site's index.html: the page with its style sheet, its script,
+# its help (the how-to-play text, then the page's own) and the game's module
+# (vantaris.js, the WebAssembly inside it) written into it. One file loads fastest, and works from the disk, where a
+# browser fetches no separate .wasm file. Then the service worker, its cache
+# named after the version and the page written.
+#   cmake -DSOURCE=web -DHOW_TO_PLAY=doc/how-to-play.md -DMODULE=vantaris.js -DVERSION=1.0.0 -DSITE=site \
+#         -P inline_page.cmake
 file(READ ${SOURCE}/index.html page)
 file(READ ${SOURCE}/page.css style)
 file(READ ${SOURCE}/page.js script)
+file(READ ${SOURCE}/help.html help)
+
+# The how-to-play text (doc/how-to-play.md, its one source) in HTML, before
+# the page's own help: paragraphs, items that begin with "- " (their further
+# lines indented by two blanks) and `code` spans, which become <kbd>.
+file(READ ${HOW_TO_PLAY} text)
+string(ASCII 1 semicolon)
+string(ASCII 2 open_bracket)
+string(REPLACE "&" "&amp;" text "${text}")
+string(REPLACE "<" "&lt;" text "${text}")
+string(REPLACE ">" "&gt;" text "${text}")
+string(REPLACE ";" "${semicolon}" text "${text}")
+string(REPLACE "[" "${open_bracket}" text "${text}")
+string(REGEX REPLACE "`([^`\n]*)`" "<kbd>\\1</kbd>" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+set(how_to_play "")
+set(block "")  # "", "p" or "li": what the line before belongs to
+foreach(line IN LISTS lines)
+  if(line STREQUAL "")
+    if(block STREQUAL "p")
+      string(APPEND how_to_play "</p>\n")
+    elseif(block STREQUAL "li")
+      string(APPEND how_to_play "</li>\n</ul>\n")
+    endif()
+    set(block "")
+  elseif(line MATCHES "^- (.*)$")
+    if(block STREQUAL "li")
+      string(APPEND how_to_play "</li>\n")
+    else()
+      string(APPEND how_to_play "<ul>\n")
+    endif()
+    string(APPEND how_to_play "<li>${CMAKE_MATCH_1}")
+    set(block li)
+  elseif(block STREQUAL "")
+    string(APPEND how_to_play "<p>${line}")
+    set(block p)
+  else()
+    string(REGEX REPLACE "^  " "" line "${line}")
+    string(APPEND how_to_play "\n${line}")
+  endif()
+endforeach()
+if(block STREQUAL "p")
+  string(APPEND how_to_play "</p>\n")
+elseif(block STREQUAL "li")
+  string(APPEND how_to_play "</li>\n</ul>\n")
+endif()
+string(REPLACE "${semicolon}" ";" how_to_play "${how_to_play}")
+string(REPLACE "${open_bracket}" "[" how_to_play "${how_to_play}")
+set(help "${how_to_play}${help}")
 file(READ ${MODULE} module)
 foreach(part script module)
   string(FIND "${${part}}" "</script" end)
@@ -13,7 +64,25 @@ foreach(part script module)
     message(FATAL_ERROR "${part} holds \"</script\" and cannot be written into the page")
   endif()
 endforeach()
+string(REPLACE "@VANTARIS_VERSION@" "${VERSION}" script "${script}")
+
+# The module's WebAssembly is base64 inside it; where the browser has
+# Uint8Array.fromBase64 it decodes it in one native call, faster than the
+# module's own decoder, which stays for the other browsers.
+set(decoder "function intArrayFromBase64(s){")
+string(FIND "${module}" "${decoder}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the module has no ${decoder}: the faster base64 decoding cannot be put in")
+endif()
+string(REPLACE "${decoder}" "${decoder}if(Uint8Array.fromBase64)return Uint8Array.fromBase64(s);" module "${module}")
+string(REPLACE "<!-- help -->" "${help}" page "${page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${style}</style>" page "${page}")
 string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${script}</script>" page "${page}")
 string(REPLACE "<script src=\"vantaris.js\"></script>" "<script>\n${module}\n</script>" page "${page}")
-file(WRITE ${OUTPUT} "${page}")
+file(WRITE ${SITE}/index.html "${page}")
+
+string(SHA256 digest "${page}")
+string(SUBSTRING ${digest} 0 12 digest)
+file(READ ${SOURCE}/sw.js worker)
+string(REPLACE "@CACHE_VERSION@" "${VERSION}-${digest}" worker "${worker}")
+file(WRITE ${SITE}/sw.js "${worker}")

@@ -1,29 +1,50 @@
-// The page around the game: the screen's rows, the keyboard, the saved game
-// in local storage and the controls. The game's module (vantaris.js) calls the
+// The page around the game: the screen's rows, the text view and its log,
+// the keyboard, the saved game and the game in progress in the browser's
+// storage, and the controls. The game's module (vantaris.js) calls the
 // functions of VantarisPage; everything it draws goes through them.
 "use strict";
 
 const VantarisPage = (() => {
+  const VERSION = "@VANTARIS_VERSION@";
   const ROWS = 25;
   const COLUMNS = 80;
   const ENTER = 13, BACKSPACE = 8, ESCAPE = 27, LEFT_ARROW = 0x104;
+  // The longest line the game's line editor takes; keys past it do nothing.
+  const LINE_LIMIT = 255;
   // What takeKey() answers besides a key.
   const NO_KEY = -1, NEW_GAME = -2;
   // File statuses, as the game reads them.
   const STORED = 0, MISSING = 1, FULL = 2, REFUSED = 3;
+  // The game's files are "vantaris/NAME"; the page's own items have names
+  // no file can have.
   const STORAGE_PREFIX = "vantaris/";
-  const SAVED_GAME = "VANTADAT";
+  const RESUME = "vantaris-page:game";
+  const CAPITALS_CHOICE = "vantaris-page:capitals";
+  const VIEW_CHOICE = "vantaris-page:view";
+  const RESUME_FORMAT = 1;
   // A saved game is under 2 KB; a file far beyond that is not one.
   const LARGEST_OPENED_FILE = 1 << 20;
   // Keys queued beyond this are dropped (a paste of several megabytes).
   const LARGEST_QUEUE = 1 << 22;
+  // The log keeps this many lines in the page; the transcript keeps all.
+  const LOG_LINES = 2000;
+  // Where the 80x25 screen does not fit at 12 CSS pixels a character, the
+  // text view is shown unless the player chose the screen.
+  const SMALL_WINDOW = window.matchMedia("(max-width: 603px), (max-height: 389px)");
 
-  const terminal = document.getElementById("terminal");
-  const screen = document.getElementById("screen");
-  const keyboard = document.getElementById("keyboard");
-  const transcript = document.getElementById("transcript");
-  const status = document.getElementById("status");
-  const controls = document.getElementById("controls");
+  const byId = (id) => document.getElementById(id);
+  const terminal = byId("terminal");
+  const screen = byId("screen");
+  const keyboard = byId("keyboard");
+  const log = byId("log");
+  const logLine = byId("log-line");
+  const status = byId("status");
+  const hint = byId("hint");
+  const controls = byId("controls");
+  const ask = byId("new-game-ask");
+  const help = byId("help-panel");
+  const capitalsButton = byId("caps-lock");
+  const viewButton = byId("view");
 
   const rows = [];
   for (let row = 0; row < ROWS; row++) {
@@ -33,12 +54,164 @@ const VantarisPage = (() => {
   }
   screen.replaceChildren(...rows);
 
+  function say(message) {
+    status.textContent = message;
+  }
+
+  // Storage that the browser may refuse (a private window, a blocked site).
+  function store(area, name, value) {
+    try {
+      window[area].setItem(name, value);
+      return true;
+    } catch (error) {
+      return false;
+    }
+  }
+  function fetchItem(area, name) {
+    try {
+      return window[area].getItem(name);
+    } catch (error) {
+      return null;
+    }
+  }
+  function dropItem(area, name) {
+    try {
+      window[area].removeItem(name);
+    } catch (error) {
+      // nothing kept, nothing to drop
+    }
+  }
+
+  // --- The game in progress ---------------------------------------------------
+  //
+  // A game is kept as the keys the game has taken since it started and what
+  // each of its SAVEs and LOADs got from the storage. To resume, the page
+  // plays the keys again, undrawn, with each SAVE and LOAD given its recorded
+  // answer, never today's storage. It is kept at each command prompt, in this
+  // tab's session storage (a reload resumes this tab's own game) and in the
+  // local storage (a new tab or a reopened browser resumes the game that
+  // waited last).
+
+  let gameId = newGameId();
+  let gameKeys = [];
+  let gameFiles = [];
+  let checkpoint = null;
+  let saved = null;
+  let replayKeys = [];
+  let replayIndex = 0;
+  let replayFiles = [];
+  let replayFileIndex = 0;
+  let restoring = false;
+  // The line being typed, as the game's line editor holds it.
+  let typedLine = "";
+
+  function newGameId() {
+    return Date.now().toString(36) + Math.random().toString(36).slice(2);
+  }
+
+  const replaying = () => replayIndex < replayKeys.length;
+
+  function readRecord(area) {
+    const text = fetchItem(area, RESUME);
+    if (text === null) return null;
+    try {
+      const record = JSON.parse(text);
+      if (record && record.format === RESUME_FORMAT && record.version === VERSION &&
+          typeof record.keys === "string" && Array.isArray(record.files) && typeof record.id === "string") {
+        return record;
+      }
+    } catch (error) {
+      // unreadable: reported below
+    }
+    return { unreadable: true };
+  }
+
+  function keepGame() {
+    if (!checkpoint || (saved && saved.keys === checkpoint.keys && saved.files === checkpoint.files)) return;
+    const record = JSON.stringify({
+      format: RESUME_FORMAT,
+      version: VERSION,
+      id: gameId,
+      keys: String.fromCharCode(...gameKeys.slice(0, checkpoint.keys)),
+      files: gameFiles.slice(0, checkpoint.files),
+    });
+    store("sessionStorage", RESUME, record);
+    store("localStorage", RESUME, record);
+    saved = checkpoint;
+  }
+
+  function forgetGame() {
+    dropItem("sessionStorage", RESUME);
+    const last = readRecord("localStorage");
+    if (last && (last.unreadable || last.id === gameId)) dropItem("localStorage", RESUME);
+    checkpoint = null;
+    saved = null;
+  }
+
+  function resumeKeptGame() {
+    let record = readRecord("sessionStorage");
+    const ownTab = record !== null && !record.unreadable;
+    if (!ownTab) {
+      const last = readRecord("localStorage");
+      if (last !== null) record = last;
+    }
+    if (record === null) return;
+    if (record.unreadable) {
+      dropItem("sessionStorage", RESUME);
+      dropItem("localStorage", RESUME);
+      say("The game in progress was kept by another version of Vantaris and cannot be resumed; a new game has started.");
+      return;
+    }
+    // A new tab goes on from the game that waited last as a game of its own.
+    if (ownTab) gameId = record.id;
+    replayKeys = Array.from(record.keys, (ch) => ch.charCodeAt(0));
+    replayFiles = record.files;
+    restoring = true;
+    log.setAttribute("aria-live", "off");
+  }
+
+  // Follows a key the game takes as its line editor does; false for a key
+  // that changes nothing there, which the kept game can leave out.
+  function followKey(key) {
+    if (key === ENTER) {
+      typedLine = "";
+      hint.hidden = true;
+    } else if (key >= 32 && key <= 126) {
+      if (typedLine.length >= LINE_LIMIT) return false;
+      typedLine += String.fromCharCode(key);
+    } else if (key === BACKSPACE || key === LEFT_ARROW || key === ESCAPE) {
+      if (!typedLine) return false;
+      typedLine = key === ESCAPE ? "" : typedLine.slice(0, -1);
+    }
+    return true;
+  }
+
+  function startOver() {
+    forgetGame();
+    gameId = newGameId();
+    gameKeys = [];
+    gameFiles = [];
+    replayKeys = [];
+    replayIndex = 0;
+    replayFiles = [];
+    replayFileIndex = 0;
+    restoring = false;
+    log.removeAttribute("aria-live");
+    typedLine = "";
+    lines = [];
+    log.replaceChildren();
+    logLine.textContent = "";
+    hint.hidden = false;
+  }
+
   // --- Keys ---------------------------------------------------------------
 
   let queue = [];
   let head = 0;
   let newGameAsked = false;
   let wakeGame = null;
+  let capitals = fetchItem("localStorage", CAPITALS_CHOICE) !== "off";
+  let toldOfCapitals = false;
 
   function wake() {
     if (wakeGame) {
@@ -50,6 +223,14 @@ const VantarisPage = (() => {
 
   function typeKey(code) {
     if (queue.length - head >= LARGEST_QUEUE) return false;
+    if (code >= 97 && code <= 122) {
+      if (capitals) {
+        code -= 32;
+      } else if (!toldOfCapitals) {
+        toldOfCapitals = true;
+        say("The game reads capitals: press Capitals to have every letter typed as a capital.");
+      }
+    }
     queue.push(code);
     wake();
     return true;
@@ -93,9 +274,10 @@ const VantarisPage = (() => {
     return code >= 32 && code <= 126 ? code : null;
   }
 
-  // Keys on a control belong to it (Enter and Space press a button).
+  // Keys on a control, the question or the help belong to them (Enter and
+  // Space press a button, Esc closes).
   function onControl(target) {
-    return target instanceof Element && controls.contains(target);
+    return target instanceof Element && [controls, ask, help].some((part) => part.contains(target));
   }
 
   document.addEventListener("keydown", (event) => {
@@ -109,7 +291,8 @@ const VantarisPage = (() => {
 
   // On-screen keyboards often send no usable key events, only input: typed
   // text, line breaks and deletions arrive as beforeinput. Text an input
-  // method composes is typed when the composition ends.
+  // method composes is typed when the composition ends. The textbox holds
+  // the line the game has been given, so that it can be read back.
   keyboard.addEventListener("beforeinput", (event) => {
     switch (event.inputType) {
       case "insertText":
@@ -128,16 +311,27 @@ const VantarisPage = (() => {
     }
     event.preventDefault();
   });
+  let shownLine = "";
   function typeWhatWasLeft() {
-    if (keyboard.value) {
-      typeText(keyboard.value);
-      keyboard.value = "";
-    }
+    const value = keyboard.value;
+    if (value === shownLine) return;
+    typeText(value.startsWith(shownLine) ? value.slice(shownLine.length) : value);
+    keyboard.value = shownLine;
   }
   keyboard.addEventListener("compositionend", typeWhatWasLeft);
   keyboard.addEventListener("input", (event) => {
     if (!event.isComposing) typeWhatWasLeft();
   });
+  function showTypedLine() {
+    if (keyboard.value !== typedLine && !composing) {
+      keyboard.value = typedLine;
+      keyboard.setSelectionRange(typedLine.length, typedLine.length);
+    }
+    shownLine = typedLine;
+  }
+  let composing = false;
+  keyboard.addEventListener("compositionstart", () => { composing = true; });
+  keyboard.addEventListener("compositionend", () => { composing = false; });
 
   document.addEventListener("paste", (event) => {
     if (onControl(event.target)) return;
@@ -157,39 +351,71 @@ const VantarisPage = (() => {
 
   // --- Controls -----------------------------------------------------------
 
-  function say(message) {
-    status.textContent = message;
+  let savedGameName = null;
+
+  function download(name, bytes, type) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type }));
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
-  document.getElementById("new-game").addEventListener("click", () => {
+  function inProgress() {
+    return gameState !== "ended" && gameState !== "failed" && (gameKeys.length > 0 || head < queue.length || replaying());
+  }
+
+  function startNewGame() {
+    ask.hidden = true;
     queue = [];
     head = 0;
     newGameAsked = true;
     say("");
     wake();
     focusGame();
+  }
+
+  byId("new-game").addEventListener("click", () => {
+    if (!inProgress()) {
+      startNewGame();
+      return;
+    }
+    ask.hidden = false;
+    byId("new-game-confirm").focus();
+  });
+  byId("new-game-confirm").addEventListener("click", startNewGame);
+  function keepPlaying() {
+    ask.hidden = true;
+    focusGame();
+  }
+  byId("new-game-cancel").addEventListener("click", keepPlaying);
+  ask.addEventListener("keydown", (event) => {
+    if (event.key === "Escape") keepPlaying();
   });
 
-  document.getElementById("save-download").addEventListener("click", () => {
-    const bytes = readFile(SAVED_GAME);
-    if (bytes === MISSING) {
+  byId("save-download").addEventListener("click", () => {
+    const bytes = savedGameName === null ? REFUSED : storageRead(savedGameName);
+    if (savedGameName === null) {
+      say("The game is still loading.");
+    } else if (bytes === MISSING) {
       say("There is no saved game yet: type SAVE in the game first.");
     } else if (typeof bytes === "number") {
       say("This browser does not let the page read its saved game.");
     } else {
-      const link = document.createElement("a");
-      link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
-      link.download = SAVED_GAME;
-      document.body.append(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      download(savedGameName, bytes, "application/octet-stream");
       say("");
     }
     focusGame();
   });
 
-  const opener = document.getElementById("save-open");
+  byId("transcript-download").addEventListener("click", () => {
+    download("vantaris-transcript.txt", lines.map((line) => line + "\n").join(""), "text/plain");
+    focusGame();
+  });
+
+  const opener = byId("save-open");
   let reading = false;
   opener.addEventListener("change", async () => {
     const file = opener.files && opener.files[0];
@@ -199,8 +425,10 @@ const VantarisPage = (() => {
     try {
       if (file.size > LARGEST_OPENED_FILE) {
         say("That file is far too large to be a saved game; the saved game was not changed.");
+      } else if (savedGameName === null) {
+        say("The game is still loading; open the file again in a moment.");
       } else {
-        const result = writeFile(SAVED_GAME, new Uint8Array(await file.arrayBuffer()));
+        const result = storageWrite(savedGameName, new Uint8Array(await file.arrayBuffer()));
         say(result === STORED ? "The opened file is now the saved game: type LOAD to play it."
           : result === FULL ? "The browser's storage is full; the saved game was not changed."
           : "This browser does not let the page keep a saved game.");
@@ -216,35 +444,97 @@ const VantarisPage = (() => {
   });
   opener.addEventListener("cancel", focusGame);
 
-  // --- Storage --------------------------------------------------------------
+  function showCapitals() {
+    capitalsButton.setAttribute("aria-pressed", String(capitals));
+  }
+  capitalsButton.addEventListener("click", () => {
+    capitals = !capitals;
+    toldOfCapitals = false;
+    store("localStorage", CAPITALS_CHOICE, capitals ? "on" : "off");
+    showCapitals();
+    focusGame();
+  });
+  showCapitals();
 
-  function storage() {
-    return window.localStorage;  // throws where storage is refused
+  // Keeps the row being written in view, once a frame however many keys
+  // came in it, so that typing does not lay the page out at every key.
+  let following = false;
+  function followLog() {
+    if (following) return;
+    following = true;
+    requestAnimationFrame(() => {
+      following = false;
+      if (document.body.dataset.view === "text") logLine.scrollIntoView({ block: "end" });
+    });
   }
 
-  // The file's bytes, or MISSING or REFUSED.
-  function readFile(name) {
+  function textViewShown() {
+    const chosen = fetchItem("localStorage", VIEW_CHOICE);
+    return chosen ? chosen === "text" : SMALL_WINDOW.matches;
+  }
+  function showView() {
+    const text = textViewShown();
+    document.body.dataset.view = text ? "text" : "screen";
+    viewButton.setAttribute("aria-pressed", String(text));
+    if (text) followLog();
+  }
+  viewButton.addEventListener("click", () => {
+    store("localStorage", VIEW_CHOICE, textViewShown() ? "screen" : "text");
+    showView();
+    focusGame();
+  });
+  SMALL_WINDOW.addEventListener("change", showView);
+  showView();
+
+  byId("help").addEventListener("click", () => {
+    help.hidden = false;
+    help.focus();
+  });
+  function closeHelp() {
+    help.hidden = true;
+    focusGame();
+  }
+  byId("help-close").addEventListener("click", closeHelp);
+  help.addEventListener("keydown", (event) => {
+    if (event.key === "Escape") {
+      event.preventDefault();
+      closeHelp();
+    }
+  });
+
+  // Another tab's SAVE, or its opened file, replaces this tab's saved game too.
+  window.addEventListener("storage", (event) => {
+    if (savedGameName !== null && event.key === STORAGE_PREFIX + savedGameName) {
+      say("Another tab of the game replaced the saved game: LOAD now brings back that one.");
+    }
+  });
+
+  // --- Storage --------------------------------------------------------------
+
+  // The file's bytes (at most `limit` of them, given), or MISSING or REFUSED.
+  function storageRead(name, limit) {
     let text;
     try {
-      text = storage().getItem(STORAGE_PREFIX + name);
+      text = window.localStorage.getItem(STORAGE_PREFIX + name);
     } catch (error) {
       return REFUSED;
     }
     if (text === null) return MISSING;
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xff;
+    const length = limit === undefined ? text.length : Math.min(text.length, limit);
+    const bytes = new Uint8Array(length);
+    for (let i = 0; i < length; i++) bytes[i] = text.charCodeAt(i) & 0xff;
     return bytes;
   }
 
   // Replaces the file, all or nothing: STORED, FULL or REFUSED.
-  function writeFile(name, bytes) {
+  function storageWrite(name, bytes) {
     let text = "";
     const CHUNK = 8192;
     for (let i = 0; i < bytes.length; i += CHUNK) {
       text += String.fromCharCode.apply(null, bytes.subarray(i, i + CHUNK));
     }
     try {
-      storage().setItem(STORAGE_PREFIX + name, text);
+      window.localStorage.setItem(STORAGE_PREFIX + name, text);
       return STORED;
     } catch (error) {
       const full = error && (error.name === "QuotaExceededError" || error.name === "NS_ERROR_DOM_QUOTA_REACHED");
@@ -252,37 +542,161 @@ const VantarisPage = (() => {
     }
   }
 
+  const latin1 = (bytes) => {
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    return text;
+  };
+
+  // A LOAD that read a file and has not yet been seen to fail.
+  let loading = false;
+
+  // What the game's LOAD reads: during a replay what it read then.
+  function gameRead(name, limit) {
+    if (replayFileIndex < replayFiles.length) {
+      const entry = replayFiles[replayFileIndex++];
+      gameFiles.push(entry);
+      return typeof entry.bytes === "string" ? Uint8Array.from(entry.bytes, (ch) => ch.charCodeAt(0)) : entry.read;
+    }
+    const result = storageRead(name, limit);
+    if (typeof result === "number") {
+      gameFiles.push({ read: result });
+      say(result === MISSING ? "LOAD found no saved game in this browser (Error 53): type SAVE first, or use Open saved game."
+        : "LOAD failed (Error 75): this browser does not let the page read its saved game.");
+    } else {
+      gameFiles.push({ read: STORED, bytes: latin1(result) });
+      loading = true;
+    }
+    return result;
+  }
+
+  // What the game's SAVE writes: during a replay nothing, with the answer it had.
+  function gameWrite(name, bytes) {
+    if (replayFileIndex < replayFiles.length) {
+      const entry = replayFiles[replayFileIndex++];
+      gameFiles.push(entry);
+      return typeof entry.write === "number" ? entry.write : STORED;
+    }
+    const result = storageWrite(name, bytes);
+    gameFiles.push({ write: result });
+    say(result === STORED ? "Saved: the game is kept in this browser, LOAD brings it back and Download saved game gives it as a file."
+      : result === FULL ? "SAVE failed (Error 61): the browser's storage is full, so the saved game was not changed."
+      : "SAVE failed (Error 75): this browser does not let the page keep a saved game, as in some private windows.");
+    return result;
+  }
+
   // --- Display --------------------------------------------------------------
 
   let gameState = "loading";
+  // Every line of this game's transcript, as plain mode writes them.
+  let lines = [];
 
   function showState() {
     screen.dataset.state = reading ? "reading" : gameState;
   }
 
+  function addLines(text) {
+    if (!text) return;
+    const added = text.split("\n");
+    added.pop();
+    const fragment = document.createDocumentFragment();
+    for (const line of added) {
+      lines.push(line);
+      const element = document.createElement("div");
+      element.textContent = line;
+      // A dashed rule is for the eye alone.
+      if (/^-+$/.test(line)) {
+        element.className = "rule";
+        element.setAttribute("aria-hidden", "true");
+      }
+      fragment.append(element);
+      if (loading && !replaying()) {
+        if (line === "THE SAVED GAME IS DAMAGED.") {
+          loading = false;
+          say("LOAD failed: the saved game is damaged, so the game goes on as it was.");
+        } else if (/^Error 62 /.test(line)) {
+          loading = false;
+          say("LOAD failed (Error 62): the saved game ends too soon to be a whole one; the game goes on as it was.");
+        }
+      }
+    }
+    log.append(fragment);
+    for (let extra = log.childElementCount - LOG_LINES; extra > 0; extra--) log.firstElementChild.remove();
+  }
+
+  function waiting() {
+    if (restoring && !replaying()) {
+      restoring = false;
+      log.removeAttribute("aria-live");
+      say("Your game in progress was restored as it was at your last command; New game starts over.");
+    }
+    if (loading) {
+      loading = false;
+      say("The saved game was loaded.");
+    }
+    keepGame();
+    showTypedLine();
+    if (document.body.dataset.view === "text") followLog();
+  }
+
+
+  // Over HTTP the site keeps itself for offline play and can be installed;
+  // from the disk neither is possible, nor needed.
+  // Both wait until the page has loaded and been played a moment, so as not
+  // to slow its start, nor to begin for a page that is left at once.
+  const SETTLED = 2000;
+  if (/^https?:$/.test(location.protocol) && "serviceWorker" in navigator) {
+    window.addEventListener("load", () => setTimeout(() => {
+      const manifest = document.createElement("link");
+      manifest.rel = "manifest";
+      manifest.href = "manifest.webmanifest";
+      document.head.append(manifest);
+      navigator.serviceWorker.register("sw.js").catch(() => {});
+    }, SETTLED));
+  }
+
+  resumeKeptGame();
+
   return {
     takeKey() {
       if (newGameAsked) {
         newGameAsked = false;
+        startOver();
         return NEW_GAME;
       }
-      if (head < queue.length) {
-        const key = queue[head++];
-        if (head === queue.length) {
-          queue = [];
-          head = 0;
+      for (;;) {
+        let key;
+        if (replaying()) {
+          key = replayKeys[replayIndex++];
+        } else if (head < queue.length) {
+          key = queue[head++];
+          if (head === queue.length) {
+            queue = [];
+            head = 0;
+          }
+        } else {
+          return NO_KEY;
         }
+        // A key the line editor would ignore is not given to the game, so
+        // that a paste far past the line's end is not kept key by key.
+        if (!followKey(key)) continue;
+        gameKeys.push(key);
         return key;
       }
-      return NO_KEY;
+    },
+    // The game has just asked for a command: the game is kept from here.
+    commandPrompt() {
+      checkpoint = { keys: gameKeys.length, files: gameFiles.length };
     },
     // Resolves once a key has been typed or a new game asked for.
     keyArrival() {
       if (newGameAsked || head < queue.length) return Promise.resolve();
       return new Promise((resolve) => { wakeGame = resolve; });
     },
-    // Lets the browser handle its events and draw, and comes straight back.
+    // Lets the browser handle its events and draw, and comes straight back;
+    // a replay, which is not drawn, goes on at once.
     breathe() {
+      if (replaying()) return Promise.resolve();
       return new Promise((resolve) => {
         const channel = new MessageChannel();
         channel.port1.onmessage = () => resolve();
@@ -292,6 +706,14 @@ const VantarisPage = (() => {
     setState(state) {
       gameState = state;
       showState();
+      if (state === "waiting") {
+        waiting();
+      } else if (state === "ended") {
+        forgetGame();
+        restoring = false;
+        log.removeAttribute("aria-live");
+        say("The game has ended. Press New game to play again.");
+      }
     },
     drawRow(row, text) {
       rows[row - 1].textContent = text;
@@ -303,14 +725,19 @@ const VantarisPage = (() => {
       terminal.style.setProperty("--row", row - 1);
       terminal.style.setProperty("--column", column - 1);
     },
-    announce(lines) {
-      transcript.textContent = lines;
+    transcribe(text, pending) {
+      addLines(text);
+      logLine.textContent = pending.trimEnd();
     },
-    readFile,
-    writeFile,
+    nameSavedGame(name) {
+      savedGameName = name;
+    },
+    readFile: gameRead,
+    writeFile: gameWrite,
     failed(message) {
       gameState = "failed";
       showState();
+      forgetGame();
       say("The game stopped: " + message + ". Reload the page to play again.");
     },
   };

@@ -2,16 +2,18 @@
 //
 // The page (page.js) owns the elements; this side runs the game and tells
 // the page what changed: the rows of the screen that differ from what the
-// page shows, the cursor, the state, and each turn's new transcript lines
-// for the live region that screen readers follow.
+// page shows, the cursor, the state, and the transcript: each turn's new
+// lines and the row in progress, for the page's text view and its log.
 
 #include <emscripten.h>
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "frontend/front_end.hpp"
 #include "frontend/transcript.hpp"
+#include "save/save_game.hpp"
 #include "web/browser_files.hpp"
 #include "web/browser_keys.hpp"
 
@@ -19,9 +21,17 @@ namespace vantaris {
 
 namespace {
 
+// clang-format off
 EM_JS(void, vt_draw_row, (int row, const char* text), { VantarisPage.drawRow(row, UTF8ToString(text)); });
 EM_JS(void, vt_draw_cursor, (int row, int column), { VantarisPage.drawCursor(row, column); });
-EM_JS(void, vt_announce, (const char* lines), { VantarisPage.announce(UTF8ToString(lines)); });
+EM_JS(void, vt_transcribe, (const char* lines, const char* pending), {
+    VantarisPage.transcribe(UTF8ToString(lines), UTF8ToString(pending));
+});
+EM_JS(void, vt_name_saved_game, (const char* name), { VantarisPage.nameSavedGame(UTF8ToString(name)); });
+// clang-format on
+
+// The prompt the turn loop shows for each command, as the screen shows it.
+constexpr std::string_view kCommandPrompt = "YOUR ACTION? ";
 
 // What the page shows, so that only the rows that changed are touched. The
 // page starts with every row blank.
@@ -43,41 +53,58 @@ private:
     std::array<std::string, kScreenRows> shown_;
 };
 
-// The transcript lines written since the page last heard of them.
-class Announcer {
+// The transcript lines written since the page last heard of them, sent with
+// the row in progress.
+class Transcriber {
 public:
-    void add(std::string_view line) {
-        pending_ += line;
-        pending_ += '\n';
-    }
+    Transcriber() : transcript_([this](std::string_view line) { add(line); }) {}
+
+    ScreenListener& listener() { return transcript_; }
     void flush() {
-        if (pending_.empty()) return;
-        vt_announce(pending_.c_str());
-        pending_.clear();
+        const std::string pending(transcript_.pending());
+        vt_transcribe(lines_.c_str(), pending.c_str());
+        lines_.clear();
+    }
+    void finish() {
+        transcript_.finish();
+        flush();
     }
 
 private:
-    std::string pending_;
+    void add(std::string_view line) {
+        lines_ += line;
+        lines_ += '\n';
+    }
+
+    Transcript transcript_;
+    std::string lines_;
 };
+
+// Whether the game has just shown the prompt for a command and nothing else.
+bool atCommandPrompt(const Screen& screen) {
+    const std::string row = screen.rowText(screen.cursorRow());
+    return screen.cursorColumn() == static_cast<int>(kCommandPrompt.size()) + 1 &&
+           std::string_view(row).substr(0, kCommandPrompt.size()) == kCommandPrompt;
+}
 
 // Plays one game; returns whether it ended for a new one to start.
 bool playOneGame(PageScreen& page, FileLayer& files) {
-    Announcer announcer;
-    Transcript transcript([&announcer](std::string_view line) { announcer.add(line); });
+    Transcriber transcriber;
     Console* shown = nullptr;
-    BrowserKeySource keys([&] {
-        page.draw(shown->screen());
-        announcer.flush();
-    });
+    BrowserKeySource keys(
+        [&] {
+            page.draw(shown->screen());
+            transcriber.flush();
+        },
+        [&] { return atCommandPrompt(shown->screen()); });
     Console console(keys);
     shown = &console;
-    console.screen().setListener(&transcript);
+    console.screen().setListener(&transcriber.listener());
     runGame(console, files);
     const bool restart = keys.takeRestart();
     if (!restart) {
-        transcript.finish();
         page.draw(console.screen());
-        announcer.flush();
+        transcriber.finish();
     }
     return restart;
 }
@@ -88,6 +115,7 @@ bool playOneGame(PageScreen& page, FileLayer& files) {
 
 int main() {
     using namespace vantaris;
+    vt_name_saved_game(std::string(kSavedGame).c_str());
     PageScreen page;
     BrowserFiles files;
     for (;;) {

@@ -13,7 +13,7 @@ declare -A rung=(
   [core]=2
   [actions]=3 [save]=3
   [loop]=4
-  [frontend]=5 [posix]=5
+  [frontend]=5 [posix]=5 [windows]=5
   [plain]=6 [terminal]=6 [web]=6
   [app]=7
 )

@@ -39,6 +39,8 @@ const contentTypes = {
   ".js": "text/javascript",
   ".css": "text/css",
   ".ico": "image/x-icon",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
 
 // Serves the site's folder; `extra` maps further paths to pages held in

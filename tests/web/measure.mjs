@@ -1,7 +1,8 @@
 // Measures the built site in headless Chromium: its size, plain and gzipped;
 // the time from navigation to the game's first wait for a key, against a
-// static page of the same folder loaded in the same run; and the time from a
-// key event to the redrawn screen. Not part of the tests.
+// static page of the same folder loaded in the same run; a resumed game's
+// start against a fresh one's; and the time from a key event to the redrawn
+// screen, in the screen view and in the text view. Not part of the tests.
 //   node measure.mjs        (after npm ci, with the site built)
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -74,12 +75,44 @@ for (const [origin, url] of Object.entries(origins)) {
 }
 rmSync(copy, { recursive: true });
 
+// A game resumed (the first 120 lines of the winning game replayed) against
+// a fresh start, each in a new page of a context that keeps its storage.
+const walkthrough = readFileSync(new URL("../e2e/sessions/winning_escape.in", import.meta.url), "utf8").split("\n").slice(0, 120);
+for (const resumed of [false, true]) {
+  const context = await browser.newContext();
+  await context.addInitScript(noteFirstWait);
+  if (resumed) {
+    const page = await context.newPage();
+    await page.goto(server.url("index.html"));
+    await page.waitForFunction(() => window.firstWait);
+    for (const line of walkthrough) {
+      await page.keyboard.type(line);
+      await page.keyboard.press("Enter");
+    }
+    await page.waitForFunction(() => document.getElementById("screen").dataset.state === "waiting" &&
+      document.getElementById("screen").dataset.cursorRow === "24");
+    await page.close();
+  }
+  const times = [];
+  for (let run = 0; run < runs; run++) {
+    const page = await context.newPage();
+    await page.goto(server.url("index.html"));
+    times.push(await page.waitForFunction(() => window.firstWait).then((handle) => handle.jsonValue()));
+    await page.close();
+  }
+  console.log(`${resumed ? "resumed game (120 lines replayed)" : "fresh game"}: navigation to first wait ` +
+    `${median(times).toFixed(1)} ms (median of ${runs}, http)`);
+  await context.close();
+}
+
 // Key events dispatched in the page, each timed to the moment the game,
 // having redrawn the changed rows, waits again.
+for (const view of ["screen", "text"]) {
 const context = await browser.newContext();
 const page = await context.newPage();
 await page.goto(server.url("index.html"));
 await page.waitForFunction(() => document.getElementById("screen").dataset.state === "waiting");
+if (view === "text") await page.click("#view");
 const timings = await page.evaluate(async () => {
   let waited = 0;
   const setState = VantarisPage.setState;
@@ -100,8 +133,10 @@ const timings = await page.evaluate(async () => {
   return result;
 });
 for (const [kind, values] of Object.entries(timings)) {
-  console.log(`key to redrawn screen (${kind === "enter" ? "Enter: a whole turn, a move" : "a character echoed"}): ` +
+  console.log(`${view} view, key to redrawn screen (${kind === "enter" ? "Enter: a whole turn, a move" : "a character echoed"}): ` +
     `median ${median(values).toFixed(3)} ms, 95th percentile ${percentile(values, 0.95).toFixed(3)} ms`);
+}
+await context.close();
 }
 await browser.close();
 await server.close();

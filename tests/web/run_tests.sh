@@ -16,4 +16,4 @@ if [ ! -d "$here/node_modules/playwright-core" ]; then
   exit 1
 fi
 cd "$here"
-VANTARIS_SITE=$site exec node --test site.test.mjs
+VANTARIS_SITE=$site exec node --test site.test.mjs page.test.mjs

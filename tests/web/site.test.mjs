@@ -46,8 +46,8 @@ function recordPage() {
   new MutationObserver((records) => {
     for (const record of records) {
       const target = record.target;
-      if (target.id === "transcript") {
-        for (const node of record.addedNodes) window.announcedLines.push(node.textContent);
+      if (target.id === "log") {
+        for (const node of record.addedNodes) window.announcedLines.push(node.textContent + "\n");
       } else if (target.id === "screen" && record.attributeName === "data-state") {
         window.states.push(target.dataset.state);
       } else if (target.parentElement && target.parentElement.id === "screen" && record.type === "childList") {
@@ -172,6 +172,7 @@ for (const origin of origins) {
 
     test("a plain-mode session typed into the page gives plain mode's transcript", async (page) => {
       await load(page);
+      await page.click("#caps-lock");
       await typeLines(page, inputLines("first_steps"));
       await waitForScreen(page, "ended");
       assert.equal(await announced(page), fixture("tests/e2e/sessions/first_steps.out").toString());
@@ -224,6 +225,7 @@ for (const origin of origins) {
       for (const { name, bytes, says } of cases) {
         await openSavedGame(page, name, bytes);
         await page.click("#new-game");
+        if (await page.isVisible("#new-game-confirm")) await page.click("#new-game-confirm");
         await waitForScreen(page, "waiting", shows(terminalScreen("first", 24, 14)));
         await typeLines(page, ["LOAD", ""]);
         await waitForScreen(page, "waiting", (screen) => rowReads(23, says)(screen) && rowReads(24, "YOUR ACTION?")(screen));
@@ -263,6 +265,7 @@ for (const origin of origins) {
       await typeLines(page, ["E"]);
       await page.keyboard.type("GET");
       await page.click("#new-game");
+      await page.click("#new-game-confirm");
       await waitForScreen(page, "waiting", shows(terminalScreen("first", 24, 14)));
       assert.equal(await focusedId(page), "keyboard");
       await typeLines(page, ["QUIT", "Y"]);
@@ -286,12 +289,14 @@ for (const origin of origins) {
       await page.keyboard.press("Tab");
       assert.equal(await focusedId(page), "new-game");
       await page.keyboard.press("Enter");
+      await page.click("#new-game-confirm");
       await waitForScreen(page, "waiting", shows(terminalScreen("first", 24, 14)));
       assert.equal(await focusedId(page), "keyboard");
     });
 
     test("on a phone a tap on the screen brings the keyboard, whose input reaches the game", async (page) => {
       await load(page);
+      await page.click("#caps-lock");
       await page.evaluate(() => document.activeElement.blur());
       await page.tap("#screen");
       assert.equal(await focusedId(page), "keyboard");

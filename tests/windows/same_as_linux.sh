@@ -6,10 +6,10 @@
 # Run inside with_wine_prefix.sh.
 #   same_as_linux.sh LINUX_GAME WINDOWS_EXE SESSIONS ENDINGS_TABLE
 set -euo pipefail
-linux_game=$1
-windows_exe=$2
-sessions=$3
-table=$4
+linux_game=$(realpath "$1")
+windows_exe=$(realpath "$2")
+sessions=$(realpath "$3")
+table=$(realpath "$4")
 [ -n "${WINEPREFIX:-}" ] || { echo "run this inside with_wine_prefix.sh" >&2; exit 1; }
 if [ ! -x "$linux_game" ]; then
   echo "no Linux edition at $linux_game to compare with: build it first" >&2

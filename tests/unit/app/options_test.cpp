@@ -72,8 +72,9 @@ TEST(CommandLine, AnswersWithoutPlaying) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndStaysWithinEightyColumns) {
     const std::string help = parse({"--help"}).out;
-    for (std::string_view option : {"-h, --help", "--version", "--plain", "--transcript FILE",
-                                    "How to play:", "LOOK COT", "VANTADAT", "Exit status"}) {
+    for (std::string_view option :
+         {"-h, --help", "--version", "--plain", "--transcript FILE", "How to play:", "LOOK COT", "VANTADAT",
+          "symbolic link of that name is itself replaced", "Exit status"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     std::size_t start = 0;

@@ -12,6 +12,7 @@
 #include "console/memory_files.hpp"
 #include "plain/plain.hpp"
 #include "posix/posix_files.hpp"
+#include "support/faulty_system_calls.hpp"
 
 // Plain mode on the descriptors it may be given: files, pipes that are
 // slow or non-blocking, an output that cannot be written.
@@ -143,9 +144,10 @@ TEST(PlainStreams, AStopSignalHeldBackEndsTheGameWithItsStatus) {
     ASSERT_NE(::mkdtemp(folder.data()), nullptr);
     for (const bool duringSave : {false, true}) {
         SCOPED_TRACE(duringSave ? "during SAVE" : "before the first key");
-        PosixFiles files(folder);
+        testing::FaultySystemCalls calls;
+        PosixFiles files(folder, calls);
         if (duringSave) {
-            files.injectFault(PosixFiles::Fault{PosixFiles::Step::CreateTemporary, 0, SIGTERM});
+            calls.raiseAfter(testing::FaultySystemCalls::Call::Lstat, SIGTERM);  // before the temporary file
         } else {
             std::raise(SIGTERM);
         }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "posix/posix_files.hpp"
+#include "support/faulty_system_calls.hpp"
 #include "support/saved_games.hpp"
 
 // SAVE and LOAD through the file layer over a real folder: what the disk and
@@ -53,10 +55,12 @@ private:
     std::string path_;
 };
 
-// A test game whose saved games go to a temporary folder of its own.
+// A test game whose saved games go to a temporary folder of its own, through
+// system calls that a test can make fail.
 struct DiskGame {
     TemporaryFolder folder;
-    PosixFiles files{folder.path()};
+    FaultySystemCalls calls;
+    PosixFiles files{folder.path(), calls};
     TestGame game{&files};
 };
 
@@ -133,12 +137,15 @@ TEST(Save, IntoAReadOnlyFolderOrOverAReadOnlyFileIsError75) {
     EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
 }
 
-// A failing step of the file layer: SAVE or LOAD reports it, the game goes
-// on unchanged, the saved game stays as it was with nothing left beside it,
-// and once the drive recovers saving works again.
+// A failing system call of the file layer: SAVE or LOAD reports it at the
+// step the call belongs to, the game goes on unchanged, the saved game stays
+// as it was with nothing left beside it, and once the drive recovers saving
+// works again.
+using Call = FaultySystemCalls::Call;
+
 struct Fault {
     const char* command;
-    PosixFiles::Step step;
+    Call call;
     int systemError;
     const char* report;
 };
@@ -153,7 +160,7 @@ TEST_P(DiskFault, IsReportedAndChangesNeitherTheGameNorTheSavedGame) {
     t.command("SAVE", {""});
     playOn(t);
     const Snapshot before = snapshot(t.state());
-    d.files.injectFault(PosixFiles::Fault{GetParam().step, GetParam().systemError});
+    d.calls.failEvery(GetParam().call, GetParam().systemError);
     EXPECT_EQ(t.command(GetParam().command, {""}), errorReport(GetParam().report));
     EXPECT_FALSE(t.ended());
     EXPECT_EQ(snapshot(t.state()), before);
@@ -161,27 +168,26 @@ TEST_P(DiskFault, IsReportedAndChangesNeitherTheGameNorTheSavedGame) {
     EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
     EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
 
-    d.files.injectFault(std::nullopt);
+    d.calls.heal();
     t.command("SAVE", {""});
     EXPECT_EQ(readBytes(savedPath(d)).substr(0, 4), " 12 ");
 }
 
-using Step = PosixFiles::Step;
-
 INSTANTIATE_TEST_SUITE_P(
     SaveAndLoad, DiskFault,
-    ::testing::Values(Fault{"SAVE", Step::CheckExisting, EROFS, "Error 70  at pgm-ctr: 4"},     // write-protected
-                      Fault{"SAVE", Step::CheckExisting, EACCES, "Error 75  at pgm-ctr: 4"},    // read-only file
-                      Fault{"SAVE", Step::CreateTemporary, EACCES, "Error 75  at pgm-ctr: 5"},  // read-only folder
-                      Fault{"SAVE", Step::CreateTemporary, EMFILE, "Error 67  at pgm-ctr: 5"},
-                      Fault{"SAVE", Step::Write, ENOSPC, "Error 61  at pgm-ctr: 6"},  // disk full
-                      Fault{"SAVE", Step::Write, EIO, "Error 72  at pgm-ctr: 6"},
-                      Fault{"SAVE", Step::Flush, EIO, "Error 72  at pgm-ctr: 7"},  // between write and rename
-                      Fault{"SAVE", Step::Close, ENOSPC, "Error 61  at pgm-ctr: 8"},
-                      Fault{"SAVE", Step::Rename, EXDEV, "Error 57  at pgm-ctr: 9"},
-                      Fault{"LOAD", Step::OpenForInput, EMFILE, "Error 67  at pgm-ctr: 1"},
-                      Fault{"LOAD", Step::OpenForInput, EACCES, "Error 75  at pgm-ctr: 1"},
-                      Fault{"LOAD", Step::Read, EIO, "Error 72  at pgm-ctr: 2"}));
+    ::testing::Values(Fault{"SAVE", Call::AccessForWriting, EROFS, "Error 70  at pgm-ctr: 4"},   // write-protected
+                      Fault{"SAVE", Call::AccessForWriting, EACCES, "Error 75  at pgm-ctr: 4"},  // read-only file
+                      Fault{"SAVE", Call::Lstat, EIO, "Error 72  at pgm-ctr: 4"},
+                      Fault{"SAVE", Call::Create, EACCES, "Error 75  at pgm-ctr: 5"},  // read-only folder
+                      Fault{"SAVE", Call::Create, EMFILE, "Error 67  at pgm-ctr: 5"},
+                      Fault{"SAVE", Call::Write, ENOSPC, "Error 61  at pgm-ctr: 6"},  // disk full
+                      Fault{"SAVE", Call::Write, EIO, "Error 72  at pgm-ctr: 6"},
+                      Fault{"SAVE", Call::Fsync, EIO, "Error 72  at pgm-ctr: 7"},  // between write and rename
+                      Fault{"SAVE", Call::Close, ENOSPC, "Error 61  at pgm-ctr: 8"},
+                      Fault{"SAVE", Call::Rename, EXDEV, "Error 57  at pgm-ctr: 9"},
+                      Fault{"LOAD", Call::OpenToRead, EMFILE, "Error 67  at pgm-ctr: 1"},
+                      Fault{"LOAD", Call::OpenToRead, EACCES, "Error 75  at pgm-ctr: 1"},
+                      Fault{"LOAD", Call::Read, EIO, "Error 72  at pgm-ctr: 2"}));
 
 // Anything else than a regular file is refused as a folder is, at once: a
 // FIFO would otherwise keep LOAD waiting for a writer for ever.
@@ -260,6 +266,52 @@ TEST(Save, ReplacesASymbolicLinkAndNeverWritesThroughIt) {
     EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
     EXPECT_EQ(permissionBits(savedPath(d)), 0644u);
     EXPECT_EQ(readBytes(target), "KEEP ME");
+}
+
+// Whatever a link named VANTADAT leads to, SAVE replaces the link itself and
+// leaves what it leads to alone: a read-only file, a folder, nothing at all,
+// the link itself.
+TEST(Save, ReplacesASymbolicLinkWhereverItLeads) {
+    const FileModeCreationMask mask(022);
+    struct LinkCase {
+        const char* leadsTo;
+        std::string target;  // in the folder
+        void (*make)(const std::string& path);
+    };
+    const std::vector<LinkCase> cases{
+        {"a read-only file", "precious",
+         [](const std::string& path) {
+             std::ofstream(path) << "KEEP ME";
+             ::chmod(path.c_str(), 0400);
+         }},
+        {"a folder", "folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"nothing", "missing", nullptr},
+        {"itself", "VANTADAT", nullptr},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.leadsTo);
+        DiskGame d;
+        const std::string target = d.folder.path() + "/" + c.target;
+        if (c.make) c.make(target);
+        fs::create_symlink(target, savedPath(d));
+        EXPECT_EQ(d.game.command("SAVE", {""}), Lines{kReadyDisk});
+        EXPECT_FALSE(fs::is_symlink(savedPath(d)));
+        EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
+        EXPECT_EQ(permissionBits(savedPath(d)), 0644u);
+        if (c.target == "precious") {
+            EXPECT_EQ(readBytes(target), "KEEP ME");
+            EXPECT_EQ(permissionBits(target), 0400u);
+        }
+        if (c.target == "folder") {
+            EXPECT_TRUE(fs::is_empty(target));
+        }
+        Lines expected{"VANTADAT"};
+        if (c.make) expected.push_back(c.target);
+        Lines entries = folderEntries(d.folder.path());
+        std::sort(entries.begin(), entries.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(entries, expected);  // no temporary file left
+    }
 }
 
 // Checking that the name may be written must not open what it names: a
@@ -352,14 +404,15 @@ TEST(Save, AnIgnoredStopSignalChangesNothing) {
 
 // In plain mode nothing handles the stop signals: one that comes in the
 // middle of SAVE ends the process with it, after the temporary file is gone.
+// It comes after the check, the temporary file's creation, the write and the
+// close: before the creation, the write, the flush and the rename.
 TEST(SaveDeathTest, AStopSignalInTheMiddleLeavesNoTemporaryFile) {
-    for (const auto step : {PosixFiles::Step::CreateTemporary, PosixFiles::Step::Write, PosixFiles::Step::Flush,
-                            PosixFiles::Step::Rename}) {
+    for (const Call call : {Call::AccessForWriting, Call::Create, Call::Write, Call::Close}) {
         DiskGame d;
         TestGame& t = d.game;
         t.command("SAVE", {""});
         playOn(t);
-        d.files.injectFault(PosixFiles::Fault{step, 0, SIGTERM});
+        d.calls.raiseAfter(call, SIGTERM);
         EXPECT_EXIT(
             {
                 t.command("SAVE", {""});

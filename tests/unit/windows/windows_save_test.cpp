@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "support/saved_games.hpp"
+#include "windows/console_events.hpp"
+#include "windows/windows_files.hpp"
+
+// SAVE and LOAD through the Windows file layer over a real folder.
+namespace vantaris {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+using testing::TestGame;
+using Step = WindowsFiles::Step;
+
+// A new folder under the system's temporary folder, removed with all it
+// holds when the folder goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        static int count = 0;
+        path_ = (fs::temp_directory_path() /
+                 ("vantaris-test-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(++count)))
+                    .string();
+        fs::create_directories(path_);
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
+            ::SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+        }
+        fs::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+struct DiskGame {
+    TemporaryFolder folder;
+    WindowsFiles files{folder.path()};
+    TestGame game{&files};
+};
+
+std::string savedPath(const DiskGame& d) { return d.folder.path() + "\\VANTADAT"; }
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> folderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+struct Mapping {
+    unsigned long systemError;
+    bool reading;
+    int number;
+};
+
+class WindowsErrors : public ::testing::TestWithParam<Mapping> {};
+
+TEST_P(WindowsErrors, BecomeTheGamesErrorNumbersAsOnPosix) {
+    EXPECT_EQ(windowsFileErrorNumber(GetParam().systemError, GetParam().reading), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowsFiles, WindowsErrors,
+    ::testing::Values(Mapping{ERROR_FILE_NOT_FOUND, true, 53}, Mapping{ERROR_PATH_NOT_FOUND, true, 53},
+                      Mapping{ERROR_FILE_NOT_FOUND, false, 76}, Mapping{ERROR_PATH_NOT_FOUND, false, 76},
+                      Mapping{ERROR_DIRECTORY, true, 76}, Mapping{ERROR_DISK_FULL, false, 61},
+                      Mapping{ERROR_HANDLE_DISK_FULL, false, 61}, Mapping{ERROR_FILE_TOO_LARGE, false, 61},
+                      Mapping{ERROR_WRITE_PROTECT, false, 70}, Mapping{ERROR_ACCESS_DENIED, true, 75},
+                      Mapping{ERROR_ACCESS_DENIED, false, 75}, Mapping{ERROR_SHARING_VIOLATION, false, 75},
+                      Mapping{ERROR_TOO_MANY_OPEN_FILES, true, 67}, Mapping{ERROR_CRC, true, 72},
+                      Mapping{ERROR_WRITE_FAULT, false, 72}, Mapping{ERROR_NOT_SAME_DEVICE, false, 57},
+                      Mapping{ERROR_INVALID_HANDLE, true, 57}));
+
+TEST(WindowsSave, WritesTheFileByteForByteAndReplacesItWithNothingLeftBeside) {
+    DiskGame d;
+    TestGame& t = d.game;
+    EXPECT_EQ(t.command("SAVE", {""}), Lines{kReadyDisk});
+    EXPECT_EQ(readBytes(savedPath(d)), kStartFile);  // CR LF as written, never doubled
+    playOn(t);
+    EXPECT_EQ(t.command("SAVE", {""}), Lines{kReadyDisk});
+    EXPECT_EQ(readBytes(savedPath(d)).substr(0, 4), " 12 ");
+    EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
+    EXPECT_EQ(t.command("LOAD", {""}), Lines{kReadyDisk});
+    EXPECT_EQ(t.state().currentRoom, 12);
+}
+
+TEST(WindowsSave, InTheCurrentFolderByARelativeName) {
+    DiskGame d;
+    const fs::path before = fs::current_path();
+    fs::current_path(d.folder.path());
+    WindowsFiles here;
+    TestGame t(&here);
+    EXPECT_EQ(t.command("SAVE", {""}), Lines{kReadyDisk});
+    EXPECT_EQ(t.command("SAVE", {""}), Lines{kReadyDisk});
+    fs::current_path(before);
+    EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
+    EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
+}
+
+TEST(WindowsSave, ANewFileNeverTakesTheNameOfOneThatIsThere) {
+    DiskGame d;
+    const std::string stray = d.folder.path() + "\\VANTADAT." + std::to_string(::GetCurrentProcessId()) + ".1.tmp";
+    std::ofstream(stray, std::ios::binary) << "SOMEONE ELSE'S";
+    EXPECT_EQ(d.game.command("SAVE", {""}), Lines{kReadyDisk});
+    EXPECT_EQ(readBytes(stray), "SOMEONE ELSE'S");
+    EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
+    EXPECT_EQ(folderEntries(d.folder.path()).size(), 2u);
+}
+
+TEST(WindowsLoad, WithoutASavedGameIsError53) {
+    DiskGame d;
+    EXPECT_EQ(d.game.command("LOAD", {""}), errorReport("Error 53  at pgm-ctr: 1"));
+    EXPECT_TRUE(folderEntries(d.folder.path()).empty());
+}
+
+TEST(WindowsSaveAndLoad, AFolderNamedLikeTheFileIsError75) {
+    DiskGame d;
+    TestGame& t = d.game;
+    fs::create_directory(savedPath(d));
+    const Snapshot before = snapshot(t.state());
+    EXPECT_EQ(t.command("SAVE", {""}), errorReport("Error 75  at pgm-ctr: 4"));
+    EXPECT_EQ(t.command("LOAD", {""}), errorReport("Error 75  at pgm-ctr: 2"));
+    EXPECT_EQ(snapshot(t.state()), before);
+    EXPECT_TRUE(fs::is_directory(savedPath(d)));
+    EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
+}
+
+TEST(WindowsSave, OverAReadOnlyFileIsError75AndLeavesIt) {
+    DiskGame d;
+    TestGame& t = d.game;
+    t.command("SAVE", {""});
+    ASSERT_NE(::SetFileAttributesA(savedPath(d).c_str(), FILE_ATTRIBUTE_READONLY), 0);
+    playOn(t);
+    EXPECT_EQ(t.command("SAVE", {""}), errorReport("Error 75  at pgm-ctr: 4"));
+    EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
+    EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
+}
+
+TEST(WindowsSave, IntoAFolderThatIsGoneIsError76) {
+    DiskGame d;
+    fs::remove(d.folder.path());
+    EXPECT_EQ(d.game.command("SAVE", {""}), errorReport("Error 76  at pgm-ctr: 5"));
+    EXPECT_FALSE(fs::exists(d.folder.path()));
+}
+
+struct Fault {
+    const char* command;
+    Step step;
+    unsigned long systemError;
+    const char* report;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.command << ": " << fault.report; }
+
+class WindowsDiskFault : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(WindowsDiskFault, IsReportedAndChangesNeitherTheGameNorTheSavedGame) {
+    DiskGame d;
+    TestGame& t = d.game;
+    t.command("SAVE", {""});
+    playOn(t);
+    const Snapshot before = snapshot(t.state());
+    d.files.injectFault(WindowsFiles::Fault{GetParam().step, GetParam().systemError});
+    EXPECT_EQ(t.command(GetParam().command, {""}), errorReport(GetParam().report));
+    EXPECT_FALSE(t.ended());
+    EXPECT_EQ(snapshot(t.state()), before);
+    EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
+    EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
+
+    d.files.injectFault(std::nullopt);
+    t.command("SAVE", {""});
+    EXPECT_EQ(readBytes(savedPath(d)).substr(0, 4), " 12 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowsSaveAndLoad, WindowsDiskFault,
+    ::testing::Values(Fault{"SAVE", Step::CheckExisting, ERROR_WRITE_PROTECT, "Error 70  at pgm-ctr: 4"},
+                      Fault{"SAVE", Step::CreateTemporary, ERROR_ACCESS_DENIED, "Error 75  at pgm-ctr: 5"},
+                      Fault{"SAVE", Step::CreateTemporary, ERROR_TOO_MANY_OPEN_FILES, "Error 67  at pgm-ctr: 5"},
+                      Fault{"SAVE", Step::Write, ERROR_DISK_FULL, "Error 61  at pgm-ctr: 6"},
+                      Fault{"SAVE", Step::Write, ERROR_CRC, "Error 72  at pgm-ctr: 6"},
+                      Fault{"SAVE", Step::Flush, ERROR_WRITE_FAULT, "Error 72  at pgm-ctr: 7"},
+                      Fault{"SAVE", Step::Close, ERROR_HANDLE_DISK_FULL, "Error 61  at pgm-ctr: 8"},
+                      Fault{"SAVE", Step::Rename, ERROR_ACCESS_DENIED, "Error 75  at pgm-ctr: 9"},
+                      Fault{"SAVE", Step::Rename, ERROR_NOT_SAME_DEVICE, "Error 57  at pgm-ctr: 9"},
+                      Fault{"LOAD", Step::OpenForInput, ERROR_SHARING_VIOLATION, "Error 75  at pgm-ctr: 1"},
+                      Fault{"LOAD", Step::Read, ERROR_READ_FAULT, "Error 72  at pgm-ctr: 2"}));
+
+// A Ctrl-C, Ctrl-Break or closed window noted while the game works on a file
+// ends the game before the next step, a replacement undone.
+TEST(WindowsSaveAndLoad, AStopThatCameEndsTheFileWorkWithNothingLeftBehind) {
+    for (const Step step :
+         {Step::CheckExisting, Step::CreateTemporary, Step::Write, Step::Flush, Step::Close, Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        DiskGame d;
+        TestGame& t = d.game;
+        t.command("SAVE", {""});
+        playOn(t);
+        d.files.injectFault(WindowsFiles::Fault{step, 0, true});
+        t.command("SAVE", {""});
+        stops::forget();
+        EXPECT_EQ(t.ending(), Ending::Interrupted);
+        EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
+        EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
+    }
+    for (const Step step : {Step::OpenForInput, Step::Read}) {
+        DiskGame d;
+        TestGame& t = d.game;
+        t.command("SAVE", {""});
+        playOn(t);
+        const Snapshot before = snapshot(t.state());
+        d.files.injectFault(WindowsFiles::Fault{step, 0, true});
+        t.command("LOAD", {""});
+        stops::forget();
+        EXPECT_EQ(t.ending(), Ending::Interrupted);
+        EXPECT_EQ(snapshot(t.state()), before);
+    }
+}
+
+TEST(WindowsLoad, ReadsNoMoreThanASavedGameCanHold) {
+    DiskGame d;
+    TestGame& t = d.game;
+    t.command("SAVE", {""});
+    fs::resize_file(savedPath(d), 4 * WindowsFiles::kReadLimit);
+    auto file = d.files.openForInput("VANTADAT");
+    std::vector<char> buffer(1 << 16);
+    std::size_t total = 0;
+    while (const std::size_t count = file->read(buffer.data(), buffer.size())) total += count;
+    EXPECT_EQ(total, WindowsFiles::kReadLimit);
+}
+
+}  // namespace
+}  // namespace vantaris

@@ -1,0 +1,424 @@
+// The page around the game in headless Chromium: its layout on small and
+// zoomed windows, the game resumed after a reload, the log and the text view,
+// the transcript, the capitals, the help and the messages, offline play and
+// installing, and accessibility in both views and both colour schemes.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { after, before, describe, it } from "node:test";
+import { fileUrl, fixture, launchBrowser, readScreen, repository, startServer, waitForScreen } from "./harness.mjs";
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+const sessionLines = (name) => readFileSync(`${repository}/tests/e2e/sessions/${name}.in`, "utf8").split("\n").slice(0, -1);
+const sessionOutput = (name) => fixture(`tests/e2e/sessions/${name}.out`).toString();
+const rowReads = (row, text) => (screen) => screen.rows[row - 1].trimEnd() === text;
+const firstScreen = rowReads(1, "YOU ARE IN A DETENTION CELL");
+const atPrompt = (screen) => screen.row === 24 && screen.column === 14;
+
+async function typeLines(page, lines) {
+  for (const line of lines) {
+    await page.keyboard.type(line);
+    await page.keyboard.press("Enter");
+  }
+}
+
+// The log as its lines, and the row in progress.
+const readLog = (page) => page.evaluate(() => ({
+  lines: [...document.getElementById("log").children].map((line) => line.textContent),
+  pending: document.getElementById("log-line").textContent,
+}));
+const status = (page) => page.textContent("#status");
+const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
+
+let browser;
+let server;
+before(async () => {
+  browser = await launchBrowser();
+  server = await startServer();
+});
+after(async () => {
+  await server.close();
+  await browser.close();
+});
+
+const origins = [
+  { name: "file://", url: () => fileUrl("index.html") },
+  { name: "http", url: () => server.url("index.html"), http: true },
+];
+
+// A test in a browser context of its own; any error in a page fails it.
+function test(name, play, options = {}) {
+  it(name, async () => {
+    const context = await browser.newContext({ acceptDownloads: true, ...options });
+    const problems = [];
+    context.on("page", (page) => {
+      page.on("console", (message) => {
+        if (message.type() === "error") problems.push(`console: ${message.text()}`);
+      });
+      page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+    });
+    try {
+      await play(context);
+    } finally {
+      await context.close();
+    }
+    assert.deepEqual(problems, [], "errors in the page's console");
+  });
+}
+
+async function openGame(context, url, condition = firstScreen) {
+  const page = await context.newPage();
+  await page.goto(url);
+  await waitForScreen(page, "waiting", condition);
+  return page;
+}
+
+async function reload(page) {
+  await page.reload();
+  return waitForScreen(page, "waiting");
+}
+
+describe("the page", { concurrency: 4 }, () => {
+  describe("layout: the cursor's row in view, nothing scrolled away, text larger when zoomed", { concurrency: 2 }, () => {
+    // Browser zoom Z on a W x H window is a viewport of W/Z x H/Z CSS pixels
+    // at device scale factor Z. A keyboard on a phone is a shorter viewport.
+    const windows = [
+      { name: "a phone held upright, 390x844", width: 390, height: 844, mobile: true, view: "text" },
+      { name: "a phone held sideways, 844x390", width: 844, height: 390, mobile: true, view: "screen" },
+      { name: "a phone held sideways with its keyboard up, 844x190", width: 844, height: 190, mobile: true, view: "text" },
+      { name: "1280x800 at 200%", width: 1280, height: 800, zoom: 2, view: "screen" },
+      { name: "1280x800 at 400%", width: 1280, height: 800, zoom: 4, view: "text" },
+      { name: "a tiny window, 320x256", width: 320, height: 256, view: "text" },
+    ];
+    // The text's size in device pixels, and where the cursor's row and the
+    // rows around it are.
+    const measure = (page) => page.evaluate(async () => {
+      // The text view follows the row being written at the next frame.
+      await new Promise(requestAnimationFrame);
+      // As a browser does for the focused textbox when its keyboard comes up.
+      document.activeElement.scrollIntoView({ block: "nearest" });
+      const view = document.body.dataset.view;
+      const screen = document.getElementById("screen");
+      const row = Number(screen.dataset.cursorRow);
+      // The screen view from its first row (the room's description) to the
+      // rows around the cursor.
+      const boxes = view === "text"
+        ? [document.getElementById("log-line").getBoundingClientRect()]
+        : [1, row - 1, row, row + 1].filter((n) => n >= 1 && n <= 25)
+          .map((n) => screen.children[n - 1].getBoundingClientRect());
+      const textElement = document.getElementById(view === "text" ? "text-view" : "terminal");
+      return {
+        view,
+        textSize: parseFloat(getComputedStyle(textElement).fontSize) * devicePixelRatio,
+        inView: boxes.every((box) => box.top >= 0 && box.bottom <= innerHeight + 0.5 && box.height > 0),
+        scrolledSideways: scrollX !== 0 || document.documentElement.scrollWidth > innerWidth,
+      };
+    });
+
+    for (const window of windows) {
+      test(window.name, async (context) => {
+        const page = await openGame(context, fileUrl("index.html"));
+        await typeLines(page, ["E", "I"]);
+        await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && rowReads(23, "NOTHING.")(screen));
+        const seen = await measure(page);
+        assert.equal(seen.view, window.view);
+        assert.ok(seen.inView, "the first row or the cursor's row is out of view");
+        assert.ok(!seen.scrolledSideways, "the page is wider than the window");
+        if (window.zoom) {
+          const plain = await browser.newContext({ viewport: { width: window.width, height: window.height } });
+          const unzoomed = await measure(await openGame(plain, fileUrl("index.html")));
+          await plain.close();
+          assert.ok(seen.textSize > unzoomed.textSize, `text of ${seen.textSize} px zoomed, ${unzoomed.textSize} px not`);
+        }
+      }, window.zoom
+        ? { viewport: { width: window.width / window.zoom, height: window.height / window.zoom }, deviceScaleFactor: window.zoom }
+        : { viewport: { width: window.width, height: window.height }, isMobile: !!window.mobile, hasTouch: !!window.mobile });
+    }
+  });
+
+  for (const origin of origins) {
+    describe(`resume, opened from ${origin.name}`, { concurrency: 2 }, () => {
+      test("a reload resumes the game with its screen, log and transcript; the rest of the walkthrough wins", async (context) => {
+        const page = await openGame(context, origin.url());
+        const walkthrough = sessionLines("winning_escape");
+        await typeLines(page, walkthrough.slice(0, 120));
+        const before = await waitForScreen(page, "waiting", atPrompt);
+        const logBefore = await readLog(page);
+        const after = await reload(page);
+        assert.deepEqual(after, before);
+        assert.deepEqual(await readLog(page), logBefore);
+        assert.match(await status(page), /restored.*New game/);
+        await typeLines(page, walkthrough.slice(120));
+        await waitForScreen(page, "ended");
+        const expected = sessionOutput("winning_escape");
+        const log = await readLog(page);
+        assert.equal(log.lines.map((line) => line + "\n").join(""), expected);
+        const [download] = await Promise.all([page.waitForEvent("download"), page.click("#transcript-download")]);
+        assert.equal(download.suggestedFilename(), "vantaris-transcript.txt");
+        assert.equal(readFileSync(await download.path(), "latin1"), expected);
+        // An ended game is not resumed.
+        await page.reload();
+        await waitForScreen(page, "waiting", (screen) => firstScreen(screen) && atPrompt(screen));
+        assert.equal((await readLog(page)).lines.length, 6);
+      });
+
+      test("a reload inside a question resumes at the last command, whose LOAD read what it read then", async (context) => {
+        const page = await openGame(context, origin.url());
+        await page.setInputFiles("#save-open", { name: "VANTADAT", mimeType: "application/octet-stream",
+          buffer: fixture("tests/terminal/elevator.saved") });
+        await typeLines(page, ["LOAD", ""]);
+        const loaded = await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && rowReads(1, "YOU ARE IN AN ELEVATOR")(screen));
+        // The saved game is replaced before the reload: the replayed LOAD
+        // must not see the new one.
+        await page.setInputFiles("#save-open", { name: "VANTADAT", mimeType: "application/octet-stream",
+          buffer: fixture("tests/e2e/sessions/save_and_load.saved") });
+        await typeLines(page, ["TURN HAND"]);
+        await waitForScreen(page, "waiting", (screen) => screen.row === 8 && screen.column === 3);
+        await page.keyboard.type("REP");
+        assert.deepEqual(await reload(page), loaded);
+        await typeLines(page, ["TURN HAND", "REPAIR"]);
+        await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && rowReads(1, "YOU ARE IN AN ELEVATOR")(screen));
+      });
+
+      test("New game asks first in a game in progress, at once after an ending; a resume of another version starts afresh", async (context) => {
+        const page = await openGame(context, origin.url());
+        await typeLines(page, ["E"]);
+        await page.click("#new-game");
+        assert.equal(await focusedId(page), "new-game-confirm");
+        await page.click("#screen");
+        await typeLines(page, ["I"]);
+        await waitForScreen(page, "waiting", rowReads(23, "NOTHING."));
+        await page.click("#new-game");
+        await page.click("#new-game-cancel");
+        assert.equal(await focusedId(page), "keyboard");
+        assert.ok(await page.isHidden("#new-game-ask"));
+        await typeLines(page, ["W"]);
+        await waitForScreen(page, "waiting", (screen) => firstScreen(screen) && atPrompt(screen));
+        await page.click("#new-game");
+        await page.click("#new-game-confirm");
+        const fresh = await waitForScreen(page, "waiting", (screen) => firstScreen(screen) && atPrompt(screen));
+        assert.deepEqual((await readLog(page)).lines.length, 6);
+        assert.deepEqual(await reload(page), fresh);
+        await typeLines(page, ["QUIT", "Y"]);
+        await waitForScreen(page, "ended");
+        assert.match(await status(page), /ended.*New game/);
+        await page.click("#new-game");
+        await waitForScreen(page, "waiting", firstScreen);
+        assert.ok(await page.isHidden("#new-game-ask"));
+
+        await typeLines(page, ["E"]);
+        await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+        await page.evaluate(() => {
+          for (const area of [localStorage, sessionStorage]) {
+            const key = Object.keys(area).find((name) => name.startsWith("vantaris-page:game"));
+            area.setItem(key, area.getItem(key).replace(/"version":"[^"]*"/, '"version":"0.0.1"'));
+          }
+        });
+        await reload(page);
+        await waitForScreen(page, "waiting", firstScreen);
+        assert.match(await status(page), /another version/);
+      });
+
+      test("two tabs play their own games; a new tab resumes the one that waited last; another tab's SAVE is told", async (context) => {
+        const first = await openGame(context, origin.url());
+        await typeLines(first, ["E"]);
+        await waitForScreen(first, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+        const second = await openGame(context, origin.url(), rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+        await typeLines(second, ["W"]);
+        await waitForScreen(second, "waiting", (screen) => firstScreen(screen) && atPrompt(screen));
+        await typeLines(first, ["I"]);
+        await waitForScreen(first, "waiting", rowReads(23, "NOTHING."));
+        assert.ok(rowReads(1, "YOU ARE IN A SMALL BATHROOM")(await reload(first)));
+        assert.ok(firstScreen(await reload(second)));
+        await typeLines(second, ["SAVE", ""]);
+        await first.waitForFunction(() => /Another tab/.test(document.getElementById("status").textContent));
+        const third = await openGame(context, origin.url(), firstScreen);
+        assert.ok((await readLog(third)).lines.includes("YOUR ACTION? SAVE"), "the new tab did not resume the game that waited last");
+      });
+    });
+  }
+
+  describe("the log, the text view, the capitals, the help and the messages", { concurrency: 2 }, () => {
+    test("the log holds each line of the plain transcript by the next wait, the row in progress last, the textbox the typed line", async (context) => {
+      const page = await openGame(context, fileUrl("index.html"));
+      await page.click("#caps-lock");
+      const expected = sessionOutput("first_steps").split("\n").slice(0, -1);
+      const keys = sessionLines("first_steps");
+      for (const [index, line] of keys.entries()) {
+        await page.keyboard.type(line);
+        await page.waitForFunction((typed) => document.getElementById("keyboard").value === typed, line);
+        const count = (await readLog(page)).lines.length;
+        await page.keyboard.press("Enter");
+        if (index === keys.length - 1) break;
+        await page.waitForFunction((before) => document.getElementById("screen").dataset.state === "waiting" &&
+          document.getElementById("log").childElementCount > before, count);
+        const screen = await readScreen(page);
+        const log = await readLog(page);
+        assert.deepEqual(log.lines, expected.slice(0, log.lines.length));
+        assert.equal(log.pending, screen.rows[screen.row - 1].trimEnd());
+        assert.equal(await page.inputValue("#keyboard"), "");
+      }
+      await waitForScreen(page, "ended");
+      assert.equal((await readLog(page)).lines.map((line) => line + "\n").join(""), sessionOutput("first_steps"));
+      const [download] = await Promise.all([page.waitForEvent("download"), page.click("#transcript-download")]);
+      assert.equal(readFileSync(await download.path(), "latin1"), sessionOutput("first_steps"));
+    });
+
+    test("Capitals, on by default and remembered, types letters as capitals; off, keys are as typed, and the status says so once", async (context) => {
+      const page = await openGame(context, fileUrl("index.html"));
+      assert.equal(await page.getAttribute("#caps-lock", "aria-pressed"), "true");
+      await typeLines(page, ["e", "exam sink"]);
+      await waitForScreen(page, "waiting", (screen) => screen.rows.some((row) => row.startsWith("YOUR ACTION? EXAM SINK")));
+      await page.click("#caps-lock");
+      assert.equal(await page.getAttribute("#caps-lock", "aria-pressed"), "false");
+      assert.equal(await focusedId(page), "keyboard");
+      await page.keyboard.type("w");
+      await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? w"));
+      assert.match(await status(page), /capitals/i);
+      await page.evaluate(() => { document.getElementById("status").textContent = ""; });
+      await page.keyboard.type("x");
+      await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? wx"));
+      assert.equal(await status(page), "");
+      await page.reload();
+      await waitForScreen(page, "waiting");
+      assert.equal(await page.getAttribute("#caps-lock", "aria-pressed"), "false");
+    });
+
+    test("the text view: chosen and remembered, with scroll-back; the screen goes on behind it", async (context) => {
+      const page = await openGame(context, fileUrl("index.html"));
+      assert.equal(await page.getAttribute("#view", "aria-pressed"), "false");
+      assert.ok(await page.isHidden("#text-view") || (await page.evaluate(() => document.getElementById("text-view").getBoundingClientRect().width)) <= 1);
+      await page.click("#view");
+      assert.equal(await page.getAttribute("#view", "aria-pressed"), "true");
+      assert.equal(await focusedId(page), "keyboard");
+      await typeLines(page, Array(12).fill("I"));
+      const screen = await waitForScreen(page, "waiting", (seen) => seen.rows.filter((row) => row.startsWith("YOUR ACTION? I")).length === 6);
+      await page.evaluate(() => new Promise(requestAnimationFrame));
+      const seen = await page.evaluate(() => ({
+        size: parseFloat(getComputedStyle(document.getElementById("text-view")).fontSize),
+        bottom: document.getElementById("log-line").getBoundingClientRect().bottom,
+        scrolled: scrollY,
+        lines: document.getElementById("log").childElementCount,
+      }));
+      assert.ok(seen.size >= 14 && seen.bottom <= 721 && seen.scrolled > 0 && seen.lines > 40, JSON.stringify(seen));
+      assert.equal((await readLog(page)).pending, screen.rows[23].trimEnd());
+      await page.reload();
+      await waitForScreen(page, "waiting");
+      assert.equal(await page.getAttribute("#view", "aria-pressed"), "true");
+      // On a phone held upright the text view is the default, unless chosen otherwise.
+      await page.click("#view");
+      await page.setViewportSize({ width: 390, height: 844 });
+      assert.equal(await page.getAttribute("#view", "aria-pressed"), "false");
+    });
+
+    test("help shows how to play and closes with Esc or its button; the hint stays until the first command", async (context) => {
+      const page = await openGame(context, fileUrl("index.html"));
+      assert.match(await page.textContent("#hint"), /capitals.*N, S, E and W.*EXAM COT/);
+      await page.click("#help");
+      assert.ok(await page.isVisible("#help-panel"));
+      assert.match(await page.textContent("#help-panel"), /YOUR ACTION\?[\s\S]*Error 53/);
+      await page.keyboard.press("E");
+      await page.keyboard.press("Escape");
+      assert.ok(await page.isHidden("#help-panel"));
+      assert.equal(await focusedId(page), "keyboard");
+      assert.equal((await readScreen(page)).rows[23].trimEnd(), "YOUR ACTION?");
+      await page.click("#help");
+      await page.click("#help-close");
+      assert.equal(await focusedId(page), "keyboard");
+      await typeLines(page, ["E"]);
+      await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+      assert.ok(await page.isHidden("#hint"));
+    });
+
+    test("SAVE and LOAD say in words what happened; a huge stored item is a damaged saved game, every time", async (context) => {
+      const page = await openGame(context, fileUrl("index.html"));
+      await typeLines(page, ["LOAD", ""]);
+      await waitForScreen(page, "waiting", (screen) => screen.rows.some((row) => row.startsWith("Error 53")));
+      assert.match(await status(page), /no saved game.*Error 53/);
+      await typeLines(page, ["SAVE", ""]);
+      await waitForScreen(page, "waiting", atPrompt);
+      assert.match(await status(page), /^Saved/);
+      await typeLines(page, ["LOAD", ""]);
+      await waitForScreen(page, "waiting", atPrompt);
+      assert.match(await status(page), /loaded/);
+      // Four megabytes in the storage: a saved game with a long tail.
+      await page.evaluate(() => {
+        const key = "vantaris/VANTADAT";
+        localStorage.setItem(key, localStorage.getItem(key).replace(/^ *\d+/, " 99") + "0".repeat(4 << 20));
+      });
+      for (let time = 0; time < 2; time++) {
+        await page.evaluate(() => { document.getElementById("status").textContent = ""; });
+        await typeLines(page, ["LOAD", ""]);
+        await waitForScreen(page, "waiting", (screen) => rowReads(23, "THE SAVED GAME IS DAMAGED.")(screen) && atPrompt(screen));
+        assert.match(await status(page), /damaged/);
+      }
+    });
+
+    test("without Uint8Array.fromBase64 the module still loads", async (context) => {
+      await context.addInitScript(() => { delete Uint8Array.fromBase64; });
+      const page = await openGame(context, fileUrl("index.html"));
+      assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), "undefined");
+      await typeLines(page, ["E"]);
+      await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+    });
+  });
+
+  describe("offline, installable and accessible", { concurrency: 2 }, () => {
+    test("after one visit over HTTP the page loads and plays with the network gone, and can be installed", async (context) => {
+      const page = await openGame(context, server.url("index.html"));
+      await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((done) => navigator.serviceWorker.addEventListener("controllerchange", done));
+        }
+      });
+      await page.waitForSelector("link[rel=manifest]", { state: "attached" });
+      const manifest = await page.evaluate(async () => (await fetch(document.querySelector("link[rel=manifest]").href)).json());
+      assert.equal(manifest.display, "standalone");
+      assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ["192x192", "512x512"]);
+      const session = await context.newCDPSession(page);
+      // A Playwright context is a private window, which no browser installs
+      // from; that is the one error allowed.
+      const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+      assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== "in-incognito"), []);
+      assert.ok((await page.getAttribute("meta[name=description]", "content")).length > 20);
+
+      await context.setOffline(true);
+      await page.reload();
+      await waitForScreen(page, "waiting", firstScreen);
+      await typeLines(page, ["E"]);
+      await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+    });
+
+    for (const scheme of ["light", "dark"]) {
+      test(`axe finds nothing in either view in the ${scheme} scheme; the tree has the log's lines, no grid, named controls`, async (context) => {
+        const page = await openGame(context, fileUrl("index.html"));
+        await typeLines(page, ["E"]);
+        await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+        await page.addScriptTag({ content: axeSource });
+        for (const view of ["screen", "text"]) {
+          if (view === "text") await page.click("#view");
+          const results = await page.evaluate(() => axe.run(document, { rules: { "color-contrast-enhanced": { enabled: true } } }));
+          assert.deepEqual(results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`), [],
+            `axe in the ${view} view`);
+        }
+        const session = await context.newCDPSession(page);
+        const { nodes } = await session.send("Accessibility.getFullAXTree");
+        const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+        const log = nodes.find((node) => node.role?.value === "log");
+        assert.ok(log, "no log in the accessibility tree");
+        const textOf = (node) => node.name?.value || (node.childIds ?? []).map((id) => textOf(byId.get(id))).join("");
+        const logText = (log.childIds ?? []).map((id) => byId.get(id)).filter((node) => !node.ignored).map(textOf);
+        assert.ok(logText.includes("YOU ARE IN A SMALL BATHROOM"), `the log's lines: ${logText.join(" | ")}`);
+        assert.ok(!logText.some((text) => /^-+$/.test(text)), "the dashed rule is read out");
+        const shown = nodes.filter((node) => !node.ignored && node.role?.value === "StaticText").map((node) => node.name?.value);
+        assert.equal(shown.filter((text) => text === "YOU ARE IN A SMALL BATHROOM").length, 1, "the grid's rows are read out too");
+        for (const name of ["New game", "Download saved game", "Download transcript", "Capitals", "Text view", "How to play"]) {
+          assert.ok(nodes.some((node) => node.role?.value === "button" && node.name?.value === name), `no button named ${name}`);
+        }
+        assert.ok(nodes.some((node) => node.role?.value === "textbox" && node.name?.value === "Your command"));
+      }, { colorScheme: scheme });
+    }
+  });
+});
