@@ -9,6 +9,7 @@
 
 #include "plain/plain.hpp"
 #include "save/save_game.hpp"
+#include "winconsole/winconsole.hpp"
 #include "windows/wide_text.hpp"
 
 namespace vantaris {
@@ -88,7 +89,7 @@ bool WindowsHost::onTerminal() {
            ::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
 }
 
-std::optional<int> WindowsHost::runTerminal(TranscriptFile*) { return std::nullopt; }
+std::optional<int> WindowsHost::runTerminal(TranscriptFile* log) { return runConsole(files_, log); }
 
 int WindowsHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, stdout, files_, log); }
 

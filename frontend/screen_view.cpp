@@ -51,4 +51,18 @@ std::vector<std::string> rowsLeftOnExit(const Screen& screen) {
     return rows;
 }
 
+Frame frameFor(const Screen& screen, int rows, int columns) {
+    Frame frame;
+    if (!terminalFits(rows, columns)) {
+        frame.rows = smallTerminalNotice(rows, columns);
+        frame.notice = true;
+        return frame;
+    }
+    const int shown = std::min(rows, kScreenRows);
+    for (int row = 1; row <= shown; ++row) frame.rows.push_back(shownRow(screen, row));
+    frame.cursorRow = std::min(screen.cursorRow(), shown) - 1;
+    frame.cursorColumn = screen.cursorColumn() - 1;
+    return frame;
+}
+
 }  // namespace vantaris

@@ -28,4 +28,17 @@ std::string shownRow(const Screen& screen, int row);
 // from the top to the last one holding anything, without trailing blanks.
 std::vector<std::string> rowsLeftOnExit(const Screen& screen);
 
+// What a window of `rows` by `columns` cells shows at a wait for a key: the
+// screen's rows from the top, as many as fit (25 at most), with the cursor
+// where the game has it (on the last row shown if the game's is below), or,
+// when the window is too small, the notice and no cursor. Rows and columns
+// count from 0.
+struct Frame {
+    std::vector<std::string> rows;
+    bool notice = false;
+    int cursorRow = 0;
+    int cursorColumn = 0;
+};
+Frame frameFor(const Screen& screen, int rows, int columns);
+
 }  // namespace vantaris

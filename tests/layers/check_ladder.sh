@@ -14,7 +14,7 @@ declare -A rung=(
   [actions]=3 [save]=3
   [loop]=4
   [frontend]=5 [posix]=5 [windows]=5
-  [plain]=6 [terminal]=6 [web]=6
+  [plain]=6 [terminal]=6 [web]=6 [winconsole]=6
   [app]=7
 )
 

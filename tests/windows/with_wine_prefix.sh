@@ -25,6 +25,10 @@ stop() {
   rm -rf "$root"
 }
 trap stop EXIT
+# Stopped from outside, the run still stops its wineserver and removes the prefix.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 wineserver -p
 wineboot -i >/dev/null 2>&1

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/screen.hpp"
@@ -69,6 +70,34 @@ TEST(TerminalScreen, TheRowsLeftAtTheEndRunToTheLastOneHoldingAnything) {
     screen.endLine();  // the prompt scrolls up; the empty row under it is not kept
     EXPECT_EQ(rowsLeftOnExit(screen).size(), 23u);
     EXPECT_EQ(rowsLeftOnExit(screen).back(), "YOUR ACTION?");
+}
+
+TEST(ScreenFrame, AWindowShowsAsManyRowsAsFitAndTheCursorWhereTheGameHasIt) {
+    Screen screen;
+    screen.printText("YOU ARE IN A DETENTION CELL");
+    screen.moveCursor(25, 14);
+    const Frame full = frameFor(screen, 30, 100);
+    EXPECT_FALSE(full.notice);
+    ASSERT_EQ(full.rows.size(), 25u);
+    EXPECT_EQ(full.rows[0], shownRow(screen, 1));
+    EXPECT_EQ(full.rows[24], std::string(80, ' '));
+    EXPECT_EQ(full.cursorRow, 24);
+    EXPECT_EQ(full.cursorColumn, 13);
+
+    // 24 rows: the 25th, always blank, is left out and the cursor stays on the last row shown.
+    const Frame short24 = frameFor(screen, 24, 80);
+    EXPECT_EQ(short24.rows.size(), 24u);
+    EXPECT_EQ(short24.cursorRow, 23);
+    EXPECT_EQ(short24.cursorColumn, 13);
+}
+
+TEST(ScreenFrame, ATooSmallWindowShowsTheNoticeInstead) {
+    Screen screen;
+    for (const auto& [rows, columns] : {std::pair{23, 80}, std::pair{24, 79}, std::pair{10, 40}}) {
+        const Frame frame = frameFor(screen, rows, columns);
+        EXPECT_TRUE(frame.notice);
+        EXPECT_EQ(frame.rows, smallTerminalNotice(rows, columns));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The Windows edition in a real console: wine's console runs in detached
+# tmux panes of 80x25 on a private server and draws onto the pane, so the
+# screens the Linux tests compare are compared here the same way, row by row
+# and with the cursor. Editing keys typed through tmux, the elevator's
+# question, QUIT, Ctrl-C, a console too small, and a saved game that must be
+# the Linux edition's for the same keys. Run inside with_wine_prefix.sh.
+#   console_screens.sh WINDOWS_EXE LINUX_GAME SCREENS
+set -euo pipefail
+exe=$(realpath "$1")
+linux_game=$(realpath "$2")
+screens=$(realpath "$3")
+terminal_tests=$(cd "$(dirname "$0")/../terminal" && pwd)
+[ -n "${WINEPREFIX:-}" ] || { echo "run this inside with_wine_prefix.sh" >&2; exit 1; }
+
+# shellcheck source=../terminal/tmux_common.sh
+source "$terminal_tests/tmux_common.sh"
+
+# A program's start under wine takes longer than a native one's: the waits
+# for a screen get fifteen seconds.
+eventually() {
+  local tries
+  for ((tries = 0; tries < 750; tries++)); do
+    "$@" && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$exe" >"$work/game"
+chmod +x "$work/game"
+# start SESSION [COLUMNS ROWS]: the game in a fresh pane of its own, in an
+# empty directory (in_pane.sh keeps its status and the terminal's modes).
+start() {
+  mkdir -p "$work/$1"
+  "${tmux_cmd[@]}" new-session -d -x "${2:-80}" -y "${3:-25}" -s "$1" \
+    "$terminal_tests/in_pane.sh" "$work/game" "$work/$1"
+}
+
+# A game played to QUIT, with the keys that edit the line.
+start play
+expect_screen play first.screen 14 24
+keys play QQ
+expect_row play 24 "YOUR ACTION? QQ"
+keys play Escape
+expect_screen play first.screen 14 24
+keys play EXY BSpace Left
+expect_row play 24 "YOUR ACTION? E"
+keys play Enter
+expect_screen play bathroom.screen 14 24
+keys play I Enter
+expect_screen play inventory.screen 14 24
+keys play QUIT Enter Y Enter
+expect_end play 0
+expect_screen play quit.screen 1 24
+
+# The elevator's question, asked in the middle of the turn at row 8.
+start elevator
+cp "$terminal_tests/elevator.saved" "$work/elevator/VANTADAT"
+expect_screen elevator first.screen 14 24
+keys elevator LOAD Enter Enter
+expect_row elevator 1 "YOU ARE IN AN ELEVATOR"
+keys elevator "TURN HAND" Enter
+expect_screen elevator elevator_question.screen 3 8
+keys elevator REPAIR
+expect_row elevator 8 "? REPAIR"
+keys elevator Enter
+expect_screen elevator elevator_answered.screen 14 24
+keys elevator QUIT Enter Y Enter
+expect_end elevator 0
+
+# Ctrl-C while a command is being typed ends the game at once.
+start interrupt
+expect_screen interrupt first.screen 14 24
+keys interrupt GE
+expect_row interrupt 24 "YOUR ACTION? GE"
+keys interrupt C-c
+expect_end interrupt 130
+expect_screen interrupt interrupted.screen 1 25
+
+# A console smaller than 80x24 shows the notice the terminal edition shows.
+start small 60 20
+expect_screen small too_small.screen 1 1
+"${tmux_cmd[@]}" kill-session -t small
+
+# SAVE in the console writes the bytes the Linux edition writes for the
+# same keys.
+start save
+expect_screen save first.screen 14 24
+keys save E Enter
+expect_screen save bathroom.screen 14 24
+keys save SAVE Enter Enter
+keys save QUIT Enter Y Enter
+expect_end save 0
+mkdir "$work/linux_save"
+(cd "$work/linux_save" && printf 'E\nSAVE\n\nQUIT\nY\n' | "$linux_game" >/dev/null)
+cmp "$work/linux_save/VANTADAT" "$work/save/VANTADAT" || fail "save: the saved game differs from the Linux edition's"
+
+echo "console sessions as expected"
