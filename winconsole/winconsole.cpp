@@ -14,6 +14,7 @@
 #include "frontend/front_end.hpp"
 #include "frontend/screen_view.hpp"
 #include "windows/console_events.hpp"
+#include "windows/console_input.hpp"
 #include "windows/control_handler.hpp"
 
 namespace vantaris {
@@ -121,7 +122,7 @@ private:
             if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) resized = true;
             if (record.EventType != KEY_EVENT) continue;
             const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
-            const auto key = keyFromConsole({event.bKeyDown != 0, event.wVirtualKeyCode, event.uChar.UnicodeChar});
+            const auto key = keyFromConsole(consoleKeyOf(event));
             // While the notice stands the player cannot see what they type.
             if (!key || tooSmall_) continue;
             pending_.insert(pending_.end(), std::max<WORD>(event.wRepeatCount, 1), *key);
