@@ -1,5 +1,6 @@
 #include "app/options.hpp"
 
+#include "app/edition.hpp"
 #include "frontend/exit_status.hpp"
 
 #include <array>
@@ -12,12 +13,13 @@ namespace vantaris {
 
 namespace {
 
-constexpr std::string_view kHelp =
+// The help, with the paragraphs that differ between the editions
+// (app/edition.hpp) in their places.
+constexpr std::string_view kHelpUsage =
     "Usage: vantaris [OPTION]...\n"
     "A text adventure aboard a space station, on an 80x25 text screen.\n"
-    "\n"
-    "On a terminal the game draws its screen; when standard input or output is\n"
-    "not a terminal, or with --plain, it writes the screen as lines of text.\n"
+    "\n";
+constexpr std::string_view kHelpOptions =
     "\n"
     "  -h, --help             show this help and exit\n"
     "      --version          show the version and exit\n"
@@ -25,26 +27,23 @@ constexpr std::string_view kHelp =
     "                         readers and terminals that should not be drawn on\n"
     "      --transcript FILE  append to FILE, as the game is played, the lines\n"
     "                         plain mode writes\n"
+    "      --wait-at-end      once the game has ended, wait for a key before the\n"
+    "                         program ends, so that a window opened for the game\n"
+    "                         keeps its ending on screen\n"
     "\n"
     "How to play:\n"
     "\n"
 // The how-to-play text, made from doc/how-to-play.md by the build.
 #include "how_to_play.inc"
-    "\n"
-    "Saved game: SAVE puts a new VANTADAT in place of the old one, keeping its\n"
-    "permission bits; a symbolic link of that name is itself replaced, never\n"
-    "written through. LOAD reads only a regular file, or a link to one.\n"
-    "\n"
-    "Exit status: 0 when the game ends (QUIT, the end of the story, or the end of\n"
-    "the input), 1 on an unexpected error, 2 for a wrong command line or a\n"
-    "transcript file that cannot be opened or is the saved game, 74 when plain\n"
-    "mode's output or the transcript file cannot be written (a broken pipe\n"
-    "too); SIGINT, SIGTERM, SIGHUP or SIGQUIT stop the game with 128 plus the\n"
-    "signal's number.\n"
-    "\n"
-    "The manual page vantaris(6) says more.\n";
+    "\n";
 
-enum class Name { Help, Version, Plain, Transcript };
+const std::string& helpText() {
+    static const std::string text = std::string(kHelpUsage) + std::string(kEditionDisplayHelp) +
+                                    std::string(kHelpOptions) + std::string(kEditionHelp);
+    return text;
+}
+
+enum class Name { Help, Version, Plain, Transcript, WaitAtEnd };
 
 struct LongOption {
     std::string_view name;
@@ -57,6 +56,7 @@ constexpr std::array kLongOptions{
     LongOption{"version", Name::Version, false},
     LongOption{"plain", Name::Plain, false},
     LongOption{"transcript", Name::Transcript, true},
+    LongOption{"wait-at-end", Name::WaitAtEnd, false},
 };
 
 CommandLine answer(int status, std::string_view out, std::string_view err) {
@@ -144,7 +144,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             if (i + 1 < args.size()) return usageError("unexpected argument " + quotedForMessage(args[i + 1]));
             break;
         }
-        if (arg == "-h") return answer(0, kHelp, {});
+        if (arg == "-h") return answer(0, helpText(), {});
         if (!arg.starts_with("--")) {
             if (arg.starts_with("-") && arg.size() > 1) return usageError("unknown option " + quotedForMessage(arg));
             return usageError("unexpected argument " + quotedForMessage(arg));
@@ -167,7 +167,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         }
         switch (option->option) {
             case Name::Help:
-                return answer(0, kHelp, {});
+                return answer(0, helpText(), {});
             case Name::Version:
                 return answer(0, "vantaris " VANTARIS_VERSION "\n", {});
             case Name::Plain:
@@ -176,6 +176,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             case Name::Transcript:
                 if (value->empty()) return usageError("option " + quotedForMessage(full) + " needs a file name");
                 options.transcript = std::string(*value);
+                break;
+            case Name::WaitAtEnd:
+                options.waitAtEnd = true;
                 break;
         }
     }

@@ -11,6 +11,7 @@ namespace vantaris {
 struct Options {
     bool plain = false;                     // plain mode even on a terminal
     std::optional<std::string> transcript;  // the file to append the transcript to
+    bool waitAtEnd = false;                 // on a terminal, a key ends the program once the game has ended
 };
 
 // What the command line asks for: either a game with these options, or an

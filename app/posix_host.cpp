@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 
 #include "plain/plain.hpp"
+#include "posix/termination_signals.hpp"
 #include "save/save_game.hpp"
 #include "terminal/terminal.hpp"
 
@@ -82,5 +84,34 @@ bool PosixHost::onTerminal() { return ::isatty(STDIN_FILENO) && ::isatty(STDOUT_
 std::optional<int> PosixHost::runTerminal(TranscriptFile* log) { return vantaris::runTerminal(files_, log); }
 
 int PosixHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, stdout, files_, log); }
+
+// Any key will do, Ctrl-C and Ctrl-Z among them (the terminal sends no
+// signal for them meanwhile), and only one typed after the prompt: what was
+// typed before, and the rest of a key's sequence, are thrown away. A
+// termination signal that comes meanwhile waits until the terminal has its
+// modes back.
+void PosixHost::waitForKey(std::string_view prompt) {
+    writeOut(prompt);
+    sigset_t held;
+    sigset_t previous;
+    sigemptyset(&held);
+    for (const int signo : kTerminationSignals) sigaddset(&held, signo);
+    ::sigprocmask(SIG_BLOCK, &held, &previous);
+    termios usual{};
+    if (::tcgetattr(STDIN_FILENO, &usual) == 0) {
+        termios waiting = usual;
+        waiting.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
+        waiting.c_cc[VMIN] = 1;
+        waiting.c_cc[VTIME] = 0;
+        if (::tcsetattr(STDIN_FILENO, TCSAFLUSH, &waiting) == 0) {
+            unsigned char byte = 0;
+            while (::read(STDIN_FILENO, &byte, 1) < 0 && errno == EINTR) {
+            }
+        }
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &usual);
+    }
+    writeOut("\n");
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
 
 }  // namespace vantaris

@@ -26,6 +26,9 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// Said on the row below the game's last rows, with --wait-at-end.
+constexpr std::string_view kClosingPrompt = "Press a key to close.";
+
 int play(const Options& options, Host& host) {
     std::unique_ptr<std::FILE, CloseFile> transcriptFile;
     std::optional<TranscriptFile> log;
@@ -51,12 +54,15 @@ int play(const Options& options, Host& host) {
     // A terminal that cannot draw the screen gets the transcript as well.
     std::optional<int> drawn;
     if (!options.plain && host.onTerminal()) drawn = host.runTerminal(logged);
-    const int status = drawn ? *drawn : host.runPlain(logged);
+    int status = drawn ? *drawn : host.runPlain(logged);
     if (log && log->error() != 0) {
         host.writeError("vantaris: cannot write the transcript file " + quotedForMessage(*options.transcript) + ": " +
                         std::strerror(log->error()) + "\n");
-        if (status == kGameOverStatus) return kOutputErrorStatus;
+        if (status == kGameOverStatus) status = kOutputErrorStatus;
     }
+    // A window opened just for the game keeps its ending until a key; a
+    // stop (a signal, Ctrl-C, a closed window) ends the program at once.
+    if (options.waitAtEnd && status < kSignalStatusBase && host.onTerminal()) host.waitForKey(kClosingPrompt);
     return status;
 }
 

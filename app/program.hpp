@@ -37,6 +37,10 @@ public:
     // input and output.
     virtual std::optional<int> runTerminal(TranscriptFile* log) = 0;
     virtual int runPlain(TranscriptFile* log) = 0;
+    // After the game, on a terminal: shows `prompt` where the cursor is (the
+    // row below the game's last rows), waits for one key, and starts a new
+    // row. Keys typed before the prompt do not count.
+    virtual void waitForKey(std::string_view prompt) = 0;
 };
 
 // The whole program after its name: reads the arguments, answers or plays the

@@ -10,6 +10,8 @@
 #include "plain/plain.hpp"
 #include "save/save_game.hpp"
 #include "winconsole/winconsole.hpp"
+#include "windows/console_events.hpp"
+#include "windows/console_input.hpp"
 #include "windows/wide_text.hpp"
 
 namespace vantaris {
@@ -92,5 +94,27 @@ bool WindowsHost::onTerminal() {
 std::optional<int> WindowsHost::runTerminal(TranscriptFile* log) { return runConsole(files_, log); }
 
 int WindowsHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, stdout, files_, log); }
+
+// Any key will do, Ctrl-C among them (it is no control event meanwhile),
+// and only one pressed after the prompt.
+void WindowsHost::waitForKey(std::string_view prompt) {
+    writeOut(prompt);
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    DWORD usual = 0;
+    if (::GetConsoleMode(input, &usual) != 0) {
+        ::SetConsoleMode(input, 0);
+        ::FlushConsoleInputBuffer(input);
+        INPUT_RECORD record{};
+        DWORD count = 0;
+        while (::ReadConsoleInputW(input, &record, 1, &count) != 0) {
+            if (count != 1 || record.EventType != KEY_EVENT) continue;
+            const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
+            if (keyFromConsole(consoleKeyOf(event))) break;
+        }
+        ::FlushConsoleInputBuffer(input);
+        ::SetConsoleMode(input, usual);
+    }
+    writeOut("\n");
+}
 
 }  // namespace vantaris

@@ -167,6 +167,11 @@ public:
         std::fclose(out);
         return status;
     }
+    void waitForKey(std::string_view prompt) override {
+        VANTARIS_FUZZ_CHECK(!waited && (ranTerminal || ranPlain));
+        waited = true;
+        closingPrompt = prompt;
+    }
 
     std::string output;  // standard output
     std::string errors;  // standard error
@@ -176,6 +181,8 @@ public:
     MemoryStream file{{}, 0};  // the transcript file
     bool ranTerminal = false;
     bool ranPlain = false;
+    bool waited = false;  // for a key at the end, after closingPrompt
+    std::string closingPrompt;
     std::string plainOut;
 
 private:
@@ -251,6 +258,8 @@ int commandLine(const std::uint8_t* data, std::size_t size) {
     // wherever it did not draw.
     VANTARIS_FUZZ_CHECK(!host.ranTerminal || shape.onTerminal);
     VANTARIS_FUZZ_CHECK(host.ranPlain == !(host.ranTerminal && shape.terminalDraws));
+    // A key is waited for at the end only on a terminal, and not after a stop.
+    VANTARIS_FUZZ_CHECK(!host.waited || (shape.onTerminal && status < 128 && !host.closingPrompt.empty()));
     if (host.ranPlain) {
         const std::string& expected = expectedTranscript(shape.keys);
         VANTARIS_FUZZ_CHECK(host.plainOut == expected);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "windows/console_events.hpp"
+#include "windows/console_input.hpp"
 
 namespace vantaris {
 
@@ -45,7 +46,7 @@ int ByteInput::readByte() {
             }
             if (count != 1 || record.EventType != KEY_EVENT) continue;
             const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
-            const ConsoleKey key{event.bKeyDown != 0, event.wVirtualKeyCode, event.uChar.UnicodeChar};
+            const ConsoleKey key = consoleKeyOf(event);
             for (WORD i = 0; i < event.wRepeatCount && !ended_; ++i) {
                 const auto bytes = consoleKeys.bytesOf(key);
                 if (!bytes) {

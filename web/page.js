@@ -126,13 +126,23 @@ const VantarisPage = (() => {
     return { unreadable: true };
   }
 
+  // The first `count` keys as a string, a character a key, built in chunks
+  // (a long game has more keys than a call can take arguments).
+  function keysText(keys, count) {
+    let text = "";
+    for (let i = 0; i < count; i += 8192) {
+      text += String.fromCharCode.apply(null, keys.slice(i, Math.min(count, i + 8192)));
+    }
+    return text;
+  }
+
   function keepGame() {
     if (!checkpoint || (saved && saved.keys === checkpoint.keys && saved.files === checkpoint.files)) return;
     const record = JSON.stringify({
       format: RESUME_FORMAT,
       version: VERSION,
       id: gameId,
-      keys: String.fromCharCode(...gameKeys.slice(0, checkpoint.keys)),
+      keys: keysText(gameKeys, checkpoint.keys),
       files: gameFiles.slice(0, checkpoint.files),
     });
     store("sessionStorage", RESUME, record);

@@ -14,11 +14,15 @@
 #include "frontend/front_end.hpp"
 #include "frontend/screen_view.hpp"
 #include "windows/console_events.hpp"
+#include "windows/console_input.hpp"
 #include "windows/control_handler.hpp"
 
 namespace vantaris {
 
 namespace {
+
+// How often the wait for a key looks at the window's size.
+constexpr DWORD kSizeCheckMilliseconds = 250;
 
 // Set by the control handler, on its own thread, to wake the wait for a key.
 HANDLE stopWakes = nullptr;
@@ -86,8 +90,13 @@ public:
         while (pending_.empty()) {
             const std::array<HANDLE, 2> waits{stopWakes, input_};
             const DWORD woken =
-                ::WaitForMultipleObjects(static_cast<DWORD>(waits.size()), waits.data(), FALSE, INFINITE);
+                ::WaitForMultipleObjects(static_cast<DWORD>(waits.size()), waits.data(), FALSE, kSizeCheckMilliseconds);
             if (stops::arrived() != 0) throw ProgramEnd{Ending::Interrupted};
+            if (woken == WAIT_TIMEOUT) {
+                // Not every console reports a new window size as an event.
+                if (windowOf(output_) != drawnFor_) draw();
+                continue;
+            }
             if (woken != WAIT_OBJECT_0 + 1) return std::nullopt;
             if (!readEvents()) return std::nullopt;
         }
@@ -121,7 +130,7 @@ private:
             if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) resized = true;
             if (record.EventType != KEY_EVENT) continue;
             const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
-            const auto key = keyFromConsole({event.bKeyDown != 0, event.wVirtualKeyCode, event.uChar.UnicodeChar});
+            const auto key = keyFromConsole(consoleKeyOf(event));
             // While the notice stands the player cannot see what they type.
             if (!key || tooSmall_) continue;
             pending_.insert(pending_.end(), std::max<WORD>(event.wRepeatCount, 1), *key);
@@ -169,7 +178,6 @@ public:
         ::GetConsoleCursorInfo(output_, &usualCursor_);
         // Ctrl-C stays a control event; a new window size comes as an event.
         ::SetConsoleMode(input_, ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT);
-        ::FlushConsoleInputBuffer(input_);
     }
     ~ConsoleSession() {
         ::SetConsoleMode(input_, usualMode_);

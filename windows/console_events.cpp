@@ -43,7 +43,7 @@ std::optional<int> keyFromConsole(const ConsoleKey& key) {
         default:
             break;
     }
-    if (key.character > 0x7F) return keys::kOther;
+    if (key.character > 0x7F || key.altOnly) return keys::kOther;
     const int code = static_cast<int>(key.character);
     if (keys::isPrintable(code)) return code;
     switch (code) {

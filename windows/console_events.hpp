@@ -35,11 +35,13 @@ inline constexpr unsigned long kShutdown = 6;
 }  // namespace console_codes
 
 // A key event from the console's input: whether the key went down, its
-// virtual-key code and the character it types (0 for none).
+// virtual-key code, the character it types (0 for none), and whether Alt
+// was held without Ctrl.
 struct ConsoleKey {
     bool down;
     unsigned virtualKey;
     char32_t character;
+    bool altOnly = false;
 };
 
 // The game's key for a console key event; nothing for a key going up or a
@@ -47,7 +49,8 @@ struct ConsoleKey {
 // Backspace, Enter and the left arrow are known by their virtual-key codes,
 // whatever character they carry (some consoles give Esc and Left none);
 // otherwise a character decodes as the same byte would from a pipe, and a
-// key without one is kOther.
+// key without one is kOther. Alt and a character is kOther, as Alt and a
+// key is on a terminal.
 std::optional<int> keyFromConsole(const ConsoleKey& key);
 
 // Plain mode's input from a console read key by key: each key as the bytes

@@ -12,23 +12,25 @@ namespace {
 
 std::atomic<ControlHandler::OnStop> current{nullptr};
 
-BOOL WINAPI handleControlEvent(DWORD event) {
-    const int number = stops::note(event);
-    if (number == 0) return FALSE;
-    if (const ControlHandler::OnStop onStop = current.load()) onStop(number);
-    if (number == kHangUpNumber) ::Sleep(INFINITE);
-    return TRUE;
-}
+BOOL WINAPI onControlEvent(DWORD event) { return handleControlEvent(event) ? TRUE : FALSE; }
 
 }  // namespace
 
+bool handleControlEvent(unsigned long event) {
+    const int number = stops::note(event);
+    if (number == 0) return false;
+    if (const ControlHandler::OnStop onStop = current.load()) onStop(number);
+    if (number == kHangUpNumber) ::Sleep(INFINITE);
+    return true;
+}
+
 ControlHandler::ControlHandler(OnStop onStop) {
     current.store(onStop);
-    ::SetConsoleCtrlHandler(handleControlEvent, TRUE);
+    ::SetConsoleCtrlHandler(onControlEvent, TRUE);
 }
 
 ControlHandler::~ControlHandler() {
-    ::SetConsoleCtrlHandler(handleControlEvent, FALSE);
+    ::SetConsoleCtrlHandler(onControlEvent, FALSE);
     current.store(nullptr);
 }
 

@@ -18,4 +18,9 @@ public:
     ControlHandler& operator=(const ControlHandler&) = delete;
 };
 
+// What the installed handler does with a control event: whether it took the
+// event as a stop (and, for a closed window, a log-off or a shut-down, it
+// does not return). Called by the system; open to tests.
+bool handleControlEvent(unsigned long event);
+
 }  // namespace vantaris

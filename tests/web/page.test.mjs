@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
-import { fileUrl, fixture, launchBrowser, readScreen, repository, startServer, waitForScreen } from "./harness.mjs";
+import { fileUrl, fixture, launchBrowser, readScreen, repository, site, startServer, waitForScreen } from "./harness.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -150,7 +150,11 @@ describe("the page", { concurrency: 4 }, () => {
         assert.deepEqual(await readLog(page), logBefore);
         assert.match(await status(page), /restored.*New game/);
         await typeLines(page, walkthrough.slice(120));
-        await waitForScreen(page, "ended");
+        // The terminal edition's last screen of the winning game, and its cursor.
+        const winning = readFileSync(`${repository}/tests/web/screens/winning.screen`, "utf8").split("\n");
+        const [row, column] = winning[25].split(",").map(Number);
+        await waitForScreen(page, "ended", (screen) => screen.row === row && screen.column === column &&
+          screen.rows.every((text, i) => text.trimEnd() === winning[i]));
         const expected = sessionOutput("winning_escape");
         const log = await readLog(page);
         assert.equal(log.lines.map((line) => line + "\n").join(""), expected);
@@ -219,6 +223,28 @@ describe("the page", { concurrency: 4 }, () => {
         await waitForScreen(page, "waiting", firstScreen);
         assert.match(await status(page), /another version/);
       });
+
+      if (!origin.http) {
+        test("a long game, far more keys than a call takes arguments, is resumed and kept again", async (context) => {
+          const page = await openGame(context, origin.url());
+          await typeLines(page, ["E"]);
+          await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+          // The kept game with 200,000 more keys: a letter typed and taken back.
+          await page.evaluate(() => {
+            const record = JSON.parse(localStorage.getItem("vantaris-page:game"));
+            record.keys += "X\b".repeat(100000) + "W\r";
+            sessionStorage.setItem("vantaris-page:game", JSON.stringify(record));
+          });
+          await page.reload();
+          await waitForScreen(page, "waiting", (screen) => firstScreen(screen) && atPrompt(screen), 20000);
+          await typeLines(page, ["I"]);
+          await waitForScreen(page, "waiting", rowReads(23, "NOTHING."));
+          const kept = await page.evaluate(() => JSON.parse(sessionStorage.getItem("vantaris-page:game")).keys.length);
+          assert.ok(kept > 200000, `the kept game has ${kept} keys`);
+          await page.reload();
+          await waitForScreen(page, "waiting", rowReads(23, "NOTHING."), 20000);
+        });
+      }
 
       test("two tabs play their own games; a new tab resumes the one that waited last; another tab's SAVE is told", async (context) => {
         const first = await openGame(context, origin.url());
@@ -389,6 +415,45 @@ describe("the page", { concurrency: 4 }, () => {
       await waitForScreen(page, "waiting", firstScreen);
       await typeLines(page, ["E"]);
       await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+    });
+
+    test("a new build replaces the kept site: its worker's cache takes the old one's place", async (context) => {
+      const page0 = readFileSync(`${site}/index.html`, "utf8");
+      const worker0 = readFileSync(`${site}/sw.js`, "utf8");
+      let next = false;
+      const serve = (type, first, second) => (response) => {
+        response.writeHead(200, { "content-type": type });
+        response.end(next ? second : first);
+      };
+      const versions = await startServer({
+        "/index.html": serve("text/html; charset=utf-8", page0, page0.replace("<title>Vantaris</title>", "<title>Vantaris, rebuilt</title>")),
+        "/sw.js": serve("text/javascript", worker0, worker0.replace(/const CACHE = "([^"]*)"/, 'const CACHE = "$1-rebuilt"')),
+      });
+      try {
+        const page = await openGame(context, versions.url("index.html"));
+        const cacheNames = () => page.evaluate(async () => {
+          await navigator.serviceWorker.ready;
+          return caches.keys();
+        });
+        // Polls an asynchronous condition, which waitForFunction cannot.
+        const until = async (condition) => {
+          for (const deadline = Date.now() + 10000; !(await condition());) {
+            assert.ok(Date.now() < deadline, "the site's cache did not change as expected");
+            await new Promise((done) => setTimeout(done, 50));
+          }
+        };
+        await until(async () => (await cacheNames()).length === 1 &&
+          page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+        const [first] = await cacheNames();
+        next = true;
+        await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+        await until(async () => (await cacheNames()).join() === `${first}-rebuilt`);
+        await page.reload();
+        await waitForScreen(page, "waiting");
+        assert.equal(await page.title(), "Vantaris, rebuilt");
+      } finally {
+        await versions.close();
+      }
     });
 
     for (const scheme of ["light", "dark"]) {

@@ -113,6 +113,15 @@ TEST(CommandLine, PlaysWithTheOptionsGiven) {
     }
 }
 
+TEST(CommandLine, WaitAtEndIsAnOptionOfItsOwn) {
+    EXPECT_FALSE(parse({}).play->waitAtEnd);
+    EXPECT_FALSE(parse({"--plain", "--transcript", "--wait-at-end"}).play->waitAtEnd);  // a file's name
+    EXPECT_TRUE(parse({"--wait-at-end"}).play->waitAtEnd);
+    EXPECT_TRUE(parse({"--w", "--plain"}).play->waitAtEnd);
+    EXPECT_EQ(parse({"--wait-at-end=yes"}).err, tryHelp("option '--wait-at-end' takes no value"));
+    EXPECT_NE(parse({"--help"}).out.find("--wait-at-end"), std::string::npos);
+}
+
 TEST(CommandLine, MessagesShowControlBytesAndBytesThatAreNotUtf8Escaped) {
     using namespace std::string_view_literals;
     const std::vector<std::pair<std::string_view, std::string_view>> cases{

@@ -50,6 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{{true, kVirtualUp, 0}, keys::kOther}, KeyCase{{true, kVirtualRight, 0}, keys::kOther},
         KeyCase{{true, kVirtualF1, 0}, keys::kOther}, KeyCase{{true, kVirtualNumpad4, U'4'}, '4'},
         KeyCase{{true, 0xDE, U'\u00e9'}, keys::kOther}, KeyCase{{true, 0x09, U'\t'}, keys::kOther},
+        // Alt and a character is a key the game ignores; AltGr (Ctrl and Alt) types as usual;
+        // the editing keys stay themselves.
+        KeyCase{{true, kVirtualA, U'e', true}, keys::kOther}, KeyCase{{true, kVirtualA, U'@', false}, '@'},
+        KeyCase{{true, codes::kLeft, 0, true}, keys::kLeftArrow},
+        KeyCase{{true, codes::kBack, 0x08, true}, keys::kBackspace},
         // A key going up, and modifiers alone, are no key at all.
         KeyCase{{false, kVirtualA, U'A'}, std::nullopt}, KeyCase{{false, codes::kReturn, U'\r'}, std::nullopt},
         KeyCase{{true, codes::kShift, 0}, std::nullopt}, KeyCase{{true, codes::kLeftShift, 0}, std::nullopt},
