@@ -21,6 +21,9 @@ namespace vantaris {
 
 namespace {
 
+// How often the wait for a key looks at the window's size.
+constexpr DWORD kSizeCheckMilliseconds = 250;
+
 // Set by the control handler, on its own thread, to wake the wait for a key.
 HANDLE stopWakes = nullptr;
 
@@ -87,8 +90,13 @@ public:
         while (pending_.empty()) {
             const std::array<HANDLE, 2> waits{stopWakes, input_};
             const DWORD woken =
-                ::WaitForMultipleObjects(static_cast<DWORD>(waits.size()), waits.data(), FALSE, INFINITE);
+                ::WaitForMultipleObjects(static_cast<DWORD>(waits.size()), waits.data(), FALSE, kSizeCheckMilliseconds);
             if (stops::arrived() != 0) throw ProgramEnd{Ending::Interrupted};
+            if (woken == WAIT_TIMEOUT) {
+                // Not every console reports a new window size as an event.
+                if (windowOf(output_) != drawnFor_) draw();
+                continue;
+            }
             if (woken != WAIT_OBJECT_0 + 1) return std::nullopt;
             if (!readEvents()) return std::nullopt;
         }
@@ -170,7 +178,6 @@ public:
         ::GetConsoleCursorInfo(output_, &usualCursor_);
         // Ctrl-C stays a control event; a new window size comes as an event.
         ::SetConsoleMode(input_, ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT);
-        ::FlushConsoleInputBuffer(input_);
     }
     ~ConsoleSession() {
         ::SetConsoleMode(input_, usualMode_);
