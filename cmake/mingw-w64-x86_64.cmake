@@ -22,6 +22,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The program must run from a bare folder: libgcc, libstdc++ and winpthread
 # are linked in, so it imports only KERNEL32.dll and msvcrt.dll.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# The static runtime libraries bring their symbols and debugging sections,
+# which more than double the program's size: an optimised build drops them.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s")
 
 # Test programs and the like run under wine when CMake or CTest must run them.
 find_program(VANTARIS_WINE NAMES wine wine64)

@@ -86,7 +86,11 @@ bool ByteOutput::flush() {
             switch (::GetLastError()) {
                 case ERROR_BROKEN_PIPE:
                 case ERROR_NO_DATA:
+                case ERROR_PIPE_NOT_CONNECTED:  // wine's, once the reader has gone
                     error_ = EPIPE;
+                    break;
+                case ERROR_INVALID_HANDLE:  // a closed standard output
+                    error_ = EBADF;
                     break;
                 case ERROR_DISK_FULL:
                 case ERROR_HANDLE_DISK_FULL:

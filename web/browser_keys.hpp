@@ -16,9 +16,9 @@ namespace vantaris {
 // A request from the page to start a new game ends the running one: nextKey()
 // throws ProgramEnd{Ending::Interrupted}, and takeRestart() says why.
 //
-// Before each key it tells the page whether the game has just asked for a
-// new command (`atPrompt`, asked only after Enter or before the first key):
-// the page keeps the game from there so that a reload can resume it.
+// Before the first key and each key after Enter it asks `atPrompt` whether
+// the game has just asked for a new command, and if so tells the page, which
+// keeps the game from there so that a reload can resume it.
 class BrowserKeySource : public KeySource {
 public:
     using Redraw = std::function<void()>;
