@@ -137,6 +137,22 @@ describe("the page", { concurrency: 4 }, () => {
     }
   });
 
+  test("the browser's font size set to very large does not make the screen's text smaller", async (context) => {
+    const textSize = async (standard) => {
+      const page = await context.newPage();
+      const session = await context.newCDPSession(page);
+      await session.send("Page.setFontSizes", { fontSizes: { standard, fixed: Math.round(standard * 13 / 16) } });
+      await page.goto(fileUrl("index.html"));
+      await waitForScreen(page, "waiting", firstScreen);
+      const size = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById("terminal")).fontSize));
+      await page.close();
+      return size;
+    };
+    const normal = await textSize(16);
+    const veryLarge = await textSize(24);
+    assert.ok(veryLarge >= normal, `text of ${veryLarge} px with a very large font, ${normal} px without`);
+  }, { viewport: { width: 1280, height: 800 } });
+
   for (const origin of origins) {
     describe(`resume, opened from ${origin.name}`, { concurrency: 2 }, () => {
       test("a reload resumes the game with its screen, log and transcript; the rest of the walkthrough wins", async (context) => {
