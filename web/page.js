@@ -644,7 +644,9 @@ const VantarisPage = (() => {
       loading = false;
       say("The saved game was loaded.");
     }
-    keepGame();
+    // Kept just after the wait begins, so that it does not delay the redrawn
+    // screen; a page that is left sooner keeps it as it goes.
+    setTimeout(keepGame, 0);
     showTypedLine();
     if (document.body.dataset.view === "text") followLog();
   }
@@ -665,6 +667,7 @@ const VantarisPage = (() => {
     }, SETTLED));
   }
 
+  window.addEventListener("pagehide", keepGame);
   resumeKeptGame();
 
   return {
