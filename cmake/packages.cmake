@@ -1,6 +1,7 @@
 # What every package CPack makes shares; included, after the build that makes
 # packages has set CPACK_GENERATOR and CPACK_SYSTEM_NAME, by the Windows
-# edition. The packages are named vantaris-VERSION-SYSTEM.
+# edition and the static build (cmake/static_package.cmake). The packages
+# are named vantaris-VERSION-SYSTEM.
 if(NOT CPACK_GENERATOR OR NOT CPACK_SYSTEM_NAME)
   message(FATAL_ERROR "set CPACK_GENERATOR and CPACK_SYSTEM_NAME before including packages.cmake")
 endif()

@@ -53,6 +53,11 @@ public:
     }
     // The row's 80 cells as text, trailing blanks included.
     std::string rowText(int row) const;
+    // The same cells in place, as they stand until the screen next changes.
+    std::string_view rowCells(int row) const {
+        assert(row >= 1 && row <= kScreenRows);
+        return {cells_[row - 1].data(), cells_[row - 1].size()};
+    }
 
     void setListener(ScreenListener* listener) { listener_ = listener; }
 

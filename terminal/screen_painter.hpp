@@ -12,17 +12,17 @@ namespace vantaris {
 class RowCanvas {
 public:
     virtual ~RowCanvas() = default;
-    // Writes `text` (80 printable characters) over row `row`, counted from 1;
-    // the canvas's cursor is left at the start of that row.
-    virtual void putRow(int row, std::string_view text) = 0;
+    // Writes `text` (printable characters) on row `row` from `column`, both
+    // counted from 1; the canvas's cursor is left where the text begins.
+    virtual void putCells(int row, int column, std::string_view text) = 0;
     virtual void placeCursor(int row, int column) = 0;
     // Sends what was put and placed to the terminal.
     virtual void show() = 0;
 };
 
 // Keeps what was last drawn of the game's screen, so that each wait hands
-// the canvas only the rows that changed since, and touches the terminal only
-// when something did.
+// the canvas only the rows that changed since, each from its first changed
+// cell to its last, and touches the terminal only when something changed.
 class ScreenPainter {
 public:
     // Brings the canvas up to date with the top `rows` rows of `screen`
@@ -39,7 +39,8 @@ public:
 
 private:
     using Row = std::array<char, kScreenColumns>;
-    std::array<Row, kScreenRows> shown_{};
+    std::array<Row, kScreenRows> cells_{};  // as the screen held them
+    std::array<Row, kScreenRows> shown_{};  // as they were drawn
     int rows_ = 0;
     int cursorRow_ = 0;
     int cursorColumn_ = 0;

@@ -168,12 +168,12 @@ Probe probeInput(int& byte) {
 // The ncurses standard screen as the painter's canvas.
 class CursesCanvas : public RowCanvas {
 public:
-    void putRow(int row, std::string_view text) override {
+    void putCells(int row, int column, std::string_view text) override {
         std::array<chtype, kScreenColumns> cells{};
         std::transform(text.begin(), text.end(), cells.begin(),
                        [](char ch) { return static_cast<chtype>(static_cast<unsigned char>(ch)); });
         // Unlike addstr this neither wraps nor scrolls, even in the bottom right corner.
-        mvaddchnstr(row - 1, 0, cells.data(), static_cast<int>(text.size()));
+        mvaddchnstr(row - 1, column - 1, cells.data(), static_cast<int>(text.size()));
     }
     void placeCursor(int row, int column) override { move(row - 1, column - 1); }
     void show() override { refresh(); }

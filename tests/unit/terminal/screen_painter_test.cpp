@@ -20,19 +20,25 @@ namespace vantaris {
 namespace {
 
 // Stands in for the curses screen: holds what it was handed, counts the rows
-// of each paint, and flags a row handed over with the text it already held.
+// of each paint, and flags a row handed over from or up to a cell that did
+// not change.
 class RecordingCanvas : public RowCanvas {
 public:
-    void putRow(int row, std::string_view text) override {
+    void putCells(int row, int column, std::string_view text) override {
         ASSERT_GE(row, 1);
         ASSERT_LE(row, kScreenRows);
-        ASSERT_EQ(text.size(), static_cast<std::size_t>(kScreenColumns));
+        ASSERT_GE(column, 1);
+        ASSERT_FALSE(text.empty());
+        ASSERT_LE(column - 1 + text.size(), static_cast<std::size_t>(kScreenColumns));
         std::string& held = rows[row - 1];
-        if (held == text) repeated.push_back(row);
-        held = text;
+        if (held.empty()) held.assign(kScreenColumns, '\0');  // never handed over: differs from anything
+        const auto from = static_cast<std::size_t>(column - 1);
+        if (held[from] == text.front() || held[from + text.size() - 1] == text.back()) repeated.push_back(row);
+        held.replace(from, text.size(), text);
         put.push_back(row);
+        lastPut = {column, std::string(text)};
         cursorRow = row;  // as mvaddchnstr leaves it
-        cursorColumn = 1;
+        cursorColumn = column;
     }
     void placeCursor(int row, int column) override {
         cursorRow = row;
@@ -50,12 +56,13 @@ public:
         shows = 0;
     }
 
-    std::array<std::string, kScreenRows> rows{};  // empty: never handed over
+    std::array<std::string, kScreenRows> rows{};  // empty until handed over
     std::array<std::string, kScreenRows> shownRows{};
     std::pair<int, int> shownCursor{0, 0};
     int cursorRow = 0;
     int cursorColumn = 0;
-    std::vector<int> put;
+    std::vector<int> put;                 // the rows of the last paint
+    std::pair<int, std::string> lastPut;  // the column and text last put
     std::vector<int> repeated;
     int shows = 0;
 };
@@ -73,7 +80,7 @@ public:
         canvas.startPaint();
         const bool drawn = painter.paint(*screen_, kScreenRows, canvas);
         ++waits;
-        EXPECT_EQ(canvas.repeated, std::vector<int>{}) << "rows handed over unchanged at wait " << waits;
+        EXPECT_EQ(canvas.repeated, std::vector<int>{}) << "unchanged cells handed over at wait " << waits;
         // The terminal is told only when something changed, and then shows the game's screen.
         EXPECT_EQ(canvas.shows, drawn ? 1 : 0) << "wait " << waits;
         EXPECT_EQ(drawn, !canvas.put.empty() || canvas.shownCursor != lastCursor_) << "wait " << waits;
@@ -105,7 +112,8 @@ std::string sessionInput(const std::string& name) {
 }
 
 // Every recorded session played with the painter before each key: no row
-// goes to curses again unless it changed, and each wait shows the screen.
+// goes to curses again unless it changed, and then only from its first
+// changed cell to its last; each wait shows the screen.
 TEST(ScreenPainter, EachWaitHandsOverOnlyTheRowsThatChanged) {
     for (const char* name : {"winning_escape", "rough_input", "save_and_load", "first_steps"}) {
         SCOPED_TRACE(name);
@@ -142,6 +150,7 @@ TEST(ScreenPainter, ATypedKeyHandsOverItsRowAndAnUnchangedScreenNothing) {
     f.screen().writeChar('E');
     f.paint();
     EXPECT_EQ(f.keys.canvas.put, std::vector<int>{kLastScrollRow});
+    EXPECT_EQ(f.keys.canvas.lastPut, (std::pair<int, std::string>{14, "E"}));  // the one cell that changed
     EXPECT_EQ(f.keys.canvas.shownCursor, (std::pair<int, int>{kLastScrollRow, 15}));
 
     f.paint();  // nothing changed: nothing handed, nothing sent
