@@ -644,9 +644,7 @@ const VantarisPage = (() => {
       loading = false;
       say("The saved game was loaded.");
     }
-    // Kept just after the wait begins, so that it does not delay the redrawn
-    // screen; a page that is left sooner keeps it as it goes.
-    setTimeout(keepGame, 0);
+    keepGame();
     showTypedLine();
     if (document.body.dataset.view === "text") followLog();
   }
@@ -667,7 +665,6 @@ const VantarisPage = (() => {
     }, SETTLED));
   }
 
-  window.addEventListener("pagehide", keepGame);
   resumeKeptGame();
 
   return {
