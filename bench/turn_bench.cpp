@@ -20,7 +20,7 @@ namespace {
 // Types the same lines again and again.
 class RepeatingKeys : public KeySource {
 public:
-    explicit RepeatingKeys(std::vector<std::string> lines) {
+    explicit RepeatingKeys(const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {
             for (char ch : line) keys_.push_back(static_cast<unsigned char>(ch));
             keys_.push_back(keys::kEnter);
@@ -44,8 +44,8 @@ struct Setup {
     bool transcribed = false;                 // followed by a transcript, as in plain mode
 };
 
-void playTurns(benchmark::State& bench, const Setup& setup, std::vector<std::string> lines) {
-    RepeatingKeys keys(std::move(lines));
+void playTurns(benchmark::State& bench, const Setup& setup, const std::vector<std::string>& lines) {
+    RepeatingKeys keys(lines);
     Console console(keys);
     std::size_t written = 0;
     Transcript transcript([&written](std::string_view line) { written += line.size() + 1; });

@@ -33,7 +33,7 @@ public:
     using Writer = std::function<void(std::string_view)>;
     // `in` and `out` are the descriptors of standard input and output.
     TtyLine(int in, int out, Writer write);
-    ~TtyLine();
+    ~TtyLine() override;
     TtyLine(const TtyLine&) = delete;
     TtyLine& operator=(const TtyLine&) = delete;
 

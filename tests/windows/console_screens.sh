@@ -27,14 +27,17 @@ eventually() {
   return 1
 }
 
-printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$exe" >"$work/game"
-chmod +x "$work/game"
-# start SESSION [COLUMNS ROWS]: the game in a fresh pane of its own, in an
-# empty directory (in_pane.sh keeps its status and the terminal's modes).
+printf '#!/bin/sh\nexec wine "%s"\n' "$exe" >"$work/game"
+printf '#!/bin/sh\nexec wine "%s" --wait-at-end\n' "$exe" >"$work/waiting_game"
+chmod +x "$work/game" "$work/waiting_game"
+# start SESSION [COLUMNS ROWS]: the game ($game, the plain command unless
+# told) in a fresh pane of its own, in an empty directory (in_pane.sh keeps
+# its status and the terminal's modes).
+game=$work/game
 start() {
   mkdir -p "$work/$1"
   "${tmux_cmd[@]}" new-session -d -x "${2:-80}" -y "${3:-25}" -s "$1" \
-    "$terminal_tests/in_pane.sh" "$work/game" "$work/$1"
+    "$terminal_tests/in_pane.sh" "$game" "$work/$1"
 }
 
 # A game played to QUIT, with the keys that edit the line.
@@ -95,5 +98,18 @@ expect_end save 0
 mkdir "$work/linux_save"
 (cd "$work/linux_save" && printf 'E\nSAVE\n\nQUIT\nY\n' | "$linux_game" >/dev/null)
 cmp "$work/linux_save/VANTADAT" "$work/save/VANTADAT" || fail "save: the saved game differs from the Linux edition's"
+
+# As the Start-menu entry starts it, with --wait-at-end: once the game has
+# ended, the row below its last rows asks for a key, and the program waits.
+game=$work/waiting_game
+start waiting
+expect_screen waiting first.screen 14 24
+keys waiting QUIT Enter Y Enter
+expect_row waiting 24 "Press a key to close."
+expect_row waiting 23 "YOU HAVE FAILED !!  TOUGH LUCK."
+sleep 0.5
+[ ! -e "$work/waiting/status" ] || fail "waiting: the program did not wait for a key"
+keys waiting x
+expect_end waiting 0
 
 echo "console sessions as expected"
