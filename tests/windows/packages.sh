@@ -48,6 +48,8 @@ types=$(sed -n '/The .rsrc Resource Directory section/,$p' "$work/headers" |
 strings -el "$exe" >"$work/wide"
 grep -qx "$version" "$work/wide" || fail "the version information does not hold $version"
 grep -qx 'ProductVersion' "$work/wide" || fail "the version information has no ProductVersion"
+levels=$(grep -ao 'requestedExecutionLevel level="[A-Za-z]*"' "$exe" | sort -u)
+[ "$levels" = 'requestedExecutionLevel level="asInvoker"' ] || fail "vantaris.exe's manifest asks for: $levels"
 
 # The zip: the program, the two texts and the licence notices, in one folder.
 top=vantaris-$version-win64
