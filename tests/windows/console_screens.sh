@@ -8,10 +8,14 @@
 #   console_screens.sh WINDOWS_EXE LINUX_GAME SCREENS
 set -euo pipefail
 exe=$(realpath "$1")
-linux_game=$(realpath "$2")
+linux_game=$(realpath -m "$2")
 screens=$(realpath "$3")
 terminal_tests=$(cd "$(dirname "$0")/../terminal" && pwd)
 [ -n "${WINEPREFIX:-}" ] || { echo "run this inside with_wine_prefix.sh" >&2; exit 1; }
+if [ ! -x "$linux_game" ]; then
+  echo "no Linux edition at $linux_game to compare the saved game with: build it first" >&2
+  exit 77
+fi
 
 # shellcheck source=../terminal/tmux_common.sh
 source "$terminal_tests/tmux_common.sh"
