@@ -15,6 +15,11 @@
 //     timed to its end, any other from its start to its end. Prints the
 //     median of each, and each median over the last program's.
 //
+//   pty_run startup-pipe RUNS PROGRAM... BASELINE
+//     The same through pipes instead of a pty, as plain mode runs: each
+//     program reads QUIT and Y from its standard input and is timed from its
+//     start to its end.
+//
 // The pty's terminal type is xterm-256color, or PTY_RUN_TERM when set.
 #include <fcntl.h>
 #include <poll.h>
@@ -166,24 +171,64 @@ double timedRun(char* program) {
     return micros;
 }
 
+// One timed run through pipes, QUIT and Y waiting on standard input.
+double timedPipeRun(char* program) {
+    int input[2];
+    int output[2];
+    if (pipe(input) != 0 || pipe(output) != 0) die("pipe");
+    if (write(input[1], "QUIT\nY\n", 7) != 7) die("write to the pipe");
+    close(input[1]);
+    char* argv[] = {program, nullptr};
+    const auto begin = Clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) die("fork");
+    if (pid == 0) {
+        dup2(input[0], 0);
+        dup2(output[1], 1);
+        close(input[0]);
+        close(output[0]);
+        close(output[1]);
+        execvp(argv[0], argv);
+        std::_Exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    char buffer[4096];
+    while (read(output[0], buffer, sizeof buffer) > 0) {
+    }
+    close(output[0]);
+    const int status = reap(pid);
+    const double micros = std::chrono::duration<double, std::micro>(Clock::now() - begin).count();
+    if (status != 0) {
+        std::fprintf(stderr, "pty_run: %s ended with status %d\n", program, status);
+        std::exit(2);
+    }
+    return micros;
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-int startup(int runs, int count, char** programs) {
+int startup(int runs, int count, char** programs, bool piped) {
+    auto timed = [piped](char* program) { return piped ? timedPipeRun(program) : timedRun(program); };
     std::vector<std::vector<double>> times(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) timedRun(programs[i]);  // warm the caches
+    for (int i = 0; i < count; ++i) timed(programs[i]);  // warm the caches
     for (int run = 0; run < runs; ++run) {
-        for (int i = 0; i < count; ++i) times[static_cast<std::size_t>(i)].push_back(timedRun(programs[i]));
+        for (int i = 0; i < count; ++i) times[static_cast<std::size_t>(i)].push_back(timed(programs[i]));
     }
     const double last = median(times.back());
     for (int i = 0; i < count; ++i) {
         const double m = median(times[static_cast<std::size_t>(i)]);
         std::printf("%-50s median %8.1f us  ratio %.2f\n", programs[i], m, m / last);
     }
-    std::printf("(%d alternated runs of each on a fresh 80x25 pty, TERM=%s)\n", runs, std::getenv("TERM"));
+    if (piped) {
+        std::printf("(%d alternated runs of each through pipes)\n", runs);
+    } else {
+        std::printf("(%d alternated runs of each on a fresh 80x25 pty, TERM=%s)\n", runs, std::getenv("TERM"));
+    }
     return 0;
 }
 
@@ -195,9 +240,12 @@ int main(int argc, char** argv) {
     setenv("TERM", term != nullptr ? term : "xterm-256color", 1);
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "play" && argc >= 4) return play(argv[2], argv + 3);
-    if (mode == "startup" && argc >= 4) return startup(std::max(1, std::atoi(argv[2])), argc - 3, argv + 3);
+    if ((mode == "startup" || mode == "startup-pipe") && argc >= 4) {
+        return startup(std::max(1, std::atoi(argv[2])), argc - 3, argv + 3, mode == "startup-pipe");
+    }
     std::fprintf(stderr,
                  "usage: pty_run play KEYS PROGRAM [ARG...]\n"
-                 "       pty_run startup RUNS PROGRAM... BASELINE\n");
+                 "       pty_run startup RUNS PROGRAM... BASELINE\n"
+                 "       pty_run startup-pipe RUNS PROGRAM... BASELINE\n");
     return 2;
 }

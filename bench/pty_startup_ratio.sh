@@ -4,8 +4,9 @@
 # prompt, then QUIT and Y typed and its end, against a trivial C++ program
 # that prints one line on the same kind of pty, linked as usual and as a
 # static PIE. Runs alternate, one of each in turn; prints the medians and
-# their ratios to the usual trivial program. Beside startup_ratio.sh, which
-# times plain mode through a pipe.
+# their ratios to the usual trivial program; then the same through pipes
+# (plain mode, QUIT and Y on standard input), medians as well, beside
+# startup_ratio.sh, which sums its rounds.
 #   pty_startup_ratio.sh [RUNS] [GAME...]
 # RUNS defaults to 1000 of each, GAME to build/vantaris (best a Release
 # build) and build-static/vantaris when it exists.
@@ -43,3 +44,4 @@ done
 
 cd "$work"
 "$work/pty_run" startup "$runs" "${games[@]}" "${trivial[@]}"
+"$work/pty_run" startup-pipe "$runs" "${games[@]}" "${trivial[@]}"

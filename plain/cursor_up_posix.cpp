@@ -9,8 +9,11 @@
 namespace vantaris {
 
 std::string TtyLine::cursorUp(int out) {
+    // The terminal front end may have read the description already, to learn
+    // that the terminal cannot place its cursor; it is not read again.
+    const bool readHere = cur_term == nullptr;
     int error = 0;
-    if (setupterm(nullptr, out, &error) != OK) return {};
+    if (readHere && setupterm(nullptr, out, &error) != OK) return {};
     const char* up = tigetstr("cuu1");
     std::string bytes;
     if (up != nullptr && up != reinterpret_cast<const char*>(-1)) {
@@ -24,8 +27,10 @@ std::string TtyLine::cursorUp(int out) {
             bytes += *at;
         }
     }
-    del_curterm(cur_term);
-    cur_term = nullptr;
+    if (readHere) {
+        del_curterm(cur_term);
+        cur_term = nullptr;
+    }
     return bytes;
 }
 

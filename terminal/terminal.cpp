@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "frontend/byte_keys.hpp"
@@ -361,11 +362,16 @@ public:
     ~CursesSession() {
         endwin();
         delscreen(terminal_);
-        for (const std::string& row : rowsLeftOnExit(screen_)) {
-            std::fputs(row.c_str(), stdout);
-            std::fputc('\n', stdout);
-        }
+        // In one write: stdout on a terminal is line-buffered and would take one for every row.
+        std::string rows;
+        for (const std::string& row : rowsLeftOnExit(screen_)) rows += row + '\n';
         std::fflush(stdout);
+        for (std::size_t done = 0; done < rows.size();) {
+            const ssize_t count = write(STDOUT_FILENO, rows.data() + done, rows.size() - done);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) break;  // the terminal has gone; nothing more can be shown
+            done += static_cast<std::size_t>(count);
+        }
     }
 
 private:

@@ -8,6 +8,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@ EM_JS(void, vt_transcribe, (const char* lines, const char* pending), {
     VantarisPage.transcribe(UTF8ToString(lines), UTF8ToString(pending));
 });
 EM_JS(void, vt_name_saved_game, (const char* name), { VantarisPage.nameSavedGame(UTF8ToString(name)); });
+EM_JS(void, vt_fail, (const char* what), { VantarisPage.failed(UTF8ToString(what)); });
 // clang-format on
 
 // The prompt the turn loop shows for each command, as the screen shows it.
@@ -113,12 +115,22 @@ bool playOneGame(PageScreen& page, FileLayer& files) {
 
 }  // namespace vantaris
 
+// Plays game after game for as long as the page is open. Nothing the game
+// throws gets here (every ending is runGame's result); anything else, such
+// as memory running out, stops the page with a message.
 int main() {
     using namespace vantaris;
-    vt_name_saved_game(std::string(kSavedGame).c_str());
-    PageScreen page;
-    BrowserFiles files;
-    for (;;) {
-        if (!playOneGame(page, files)) waitForNewGame();
+    try {
+        vt_name_saved_game(std::string(kSavedGame).c_str());
+        PageScreen page;
+        BrowserFiles files;
+        for (;;) {
+            if (!playOneGame(page, files)) waitForNewGame();
+        }
+    } catch (const std::exception& error) {
+        vt_fail(error.what());
+    } catch (...) {
+        vt_fail("an unexpected error");
     }
+    return 1;
 }

@@ -8,10 +8,14 @@
 #   console_screens.sh WINDOWS_EXE LINUX_GAME SCREENS
 set -euo pipefail
 exe=$(realpath "$1")
-linux_game=$(realpath "$2")
+linux_game=$(realpath -m "$2")
 screens=$(realpath "$3")
 terminal_tests=$(cd "$(dirname "$0")/../terminal" && pwd)
 [ -n "${WINEPREFIX:-}" ] || { echo "run this inside with_wine_prefix.sh" >&2; exit 1; }
+if [ ! -x "$linux_game" ]; then
+  echo "no Linux edition at $linux_game to compare the saved game with: build it first" >&2
+  exit 77
+fi
 
 # shellcheck source=../terminal/tmux_common.sh
 source "$terminal_tests/tmux_common.sh"
@@ -27,14 +31,17 @@ eventually() {
   return 1
 }
 
-printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$exe" >"$work/game"
-chmod +x "$work/game"
-# start SESSION [COLUMNS ROWS]: the game in a fresh pane of its own, in an
-# empty directory (in_pane.sh keeps its status and the terminal's modes).
+printf '#!/bin/sh\nexec wine "%s"\n' "$exe" >"$work/game"
+printf '#!/bin/sh\nexec wine "%s" --wait-at-end\n' "$exe" >"$work/waiting_game"
+chmod +x "$work/game" "$work/waiting_game"
+# start SESSION [COLUMNS ROWS]: the game ($game, the plain command unless
+# told) in a fresh pane of its own, in an empty directory (in_pane.sh keeps
+# its status and the terminal's modes).
+game=$work/game
 start() {
   mkdir -p "$work/$1"
   "${tmux_cmd[@]}" new-session -d -x "${2:-80}" -y "${3:-25}" -s "$1" \
-    "$terminal_tests/in_pane.sh" "$work/game" "$work/$1"
+    "$terminal_tests/in_pane.sh" "$game" "$work/$1"
 }
 
 # A game played to QUIT, with the keys that edit the line.
@@ -95,5 +102,18 @@ expect_end save 0
 mkdir "$work/linux_save"
 (cd "$work/linux_save" && printf 'E\nSAVE\n\nQUIT\nY\n' | "$linux_game" >/dev/null)
 cmp "$work/linux_save/VANTADAT" "$work/save/VANTADAT" || fail "save: the saved game differs from the Linux edition's"
+
+# As the Start-menu entry starts it, with --wait-at-end: once the game has
+# ended, the row below its last rows asks for a key, and the program waits.
+game=$work/waiting_game
+start waiting
+expect_screen waiting first.screen 14 24
+keys waiting QUIT Enter Y Enter
+expect_row waiting 24 "Press a key to close."
+expect_row waiting 23 "YOU HAVE FAILED !!  TOUGH LUCK."
+sleep 0.5
+[ ! -e "$work/waiting/status" ] || fail "waiting: the program did not wait for a key"
+keys waiting x
+expect_end waiting 0
 
 echo "console sessions as expected"

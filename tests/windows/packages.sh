@@ -48,6 +48,8 @@ types=$(sed -n '/The .rsrc Resource Directory section/,$p' "$work/headers" |
 strings -el "$exe" >"$work/wide"
 grep -qx "$version" "$work/wide" || fail "the version information does not hold $version"
 grep -qx 'ProductVersion' "$work/wide" || fail "the version information has no ProductVersion"
+levels=$(grep -ao 'requestedExecutionLevel level="[A-Za-z]*"' "$exe" | sort -u)
+[ "$levels" = 'requestedExecutionLevel level="asInvoker"' ] || fail "vantaris.exe's manifest asks for: $levels"
 
 # The zip: the program, the two texts and the licence notices, in one folder.
 top=vantaris-$version-win64
@@ -96,10 +98,12 @@ if wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vant
   fail "the installer wrote to HKLM"
 fi
 
-# The installed program plays a recorded session and saves as Linux does.
+# The installed program, given the Start-menu entry's option, plays a
+# recorded session and saves as Linux does (through a pipe it does not wait).
 session=$sessions/save_and_load
 mkdir "$work/play"
-(cd "$work/play" && wine "$installed/vantaris.exe" <"$session.in" >transcript) || fail "the installed program failed"
+(cd "$work/play" && wine "$installed/vantaris.exe" --wait-at-end <"$session.in" >transcript) ||
+  fail "the installed program failed"
 cmp -s "$session.out" "$work/play/transcript" || fail "the installed program's transcript differs from $session.out"
 cmp -s "$session.saved" "$work/play/VANTADAT" || fail "the installed program's saved game differs from $session.saved"
 

@@ -6,7 +6,7 @@
 # Run inside with_wine_prefix.sh.
 #   same_as_linux.sh LINUX_GAME WINDOWS_EXE SESSIONS ENDINGS_TABLE
 set -euo pipefail
-linux_game=$(realpath "$1")
+linux_game=$(realpath -m "$1")
 windows_exe=$(realpath "$2")
 sessions=$(realpath "$3")
 table=$(realpath "$4")
