@@ -342,8 +342,14 @@ describe("the page", { concurrency: 4 }, () => {
         bottom: document.getElementById("log-line").getBoundingClientRect().bottom,
         scrolled: scrollY,
         lines: document.getElementById("log").childElementCount,
+        // The row being written right under the last line, the rule on one line.
+        gap: document.getElementById("log-line").getBoundingClientRect().top -
+          document.getElementById("log").lastElementChild.getBoundingClientRect().bottom,
+        ruleHeight: document.querySelector("#log > .rule").getBoundingClientRect().height,
+        lineHeight: document.getElementById("log").firstElementChild.getBoundingClientRect().height,
       }));
-      assert.ok(seen.size >= 14 && seen.bottom <= 721 && seen.scrolled > 0 && seen.lines > 40, JSON.stringify(seen));
+      assert.ok(seen.size >= 14 && seen.bottom <= 721 && seen.scrolled > 0 && seen.lines > 40 &&
+        Math.abs(seen.gap) < 1 && seen.ruleHeight === seen.lineHeight, JSON.stringify(seen));
       assert.equal((await readLog(page)).pending, screen.rows[23].trimEnd());
       await page.reload();
       await waitForScreen(page, "waiting");
