@@ -3,6 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "console/program_end.hpp"
@@ -13,8 +17,19 @@ namespace vantaris {
 
 namespace {
 
-using Fault = WindowsFiles::Fault;
-using Step = WindowsFiles::Step;
+// The steps of the game's file operations, in the order and with the places
+// that the POSIX file layer gives them. A failure in a step of a replacement
+// is reported as that step of it.
+enum class Step {
+    OpenForInput,
+    Read,
+    CheckExisting,  // an existing file must be one we may write
+    CreateTemporary,
+    Write,
+    Flush,
+    Close,
+    Rename,
+};
 
 FileError errorAt(Step step, int number) {
     switch (step) {
@@ -31,25 +46,15 @@ FileError errorAt(Step step, int number) {
     throw errorAt(step, windowsFileErrorNumber(systemError, reading));
 }
 
-// Runs one system call that reports success, or fails it with the injected
-// error; either way a failure leaves its code in GetLastError(). A stop that
-// has come ends the work before the call.
-template <typename Call>
-bool attempt(const std::optional<Fault>& fault, Step step, Call call) {
-    const bool here = fault && fault->step == step;
-    if (here && fault->stop) stops::note(console_codes::kCtrlC);
+// Ends the file work when a stop has come; called before each step.
+void stopIfCame() {
     if (stops::arrived() != 0) throw ProgramEnd{Ending::Interrupted};
-    if (here && !fault->stop) {
-        ::SetLastError(fault->systemError);
-        return false;
-    }
-    return call();
 }
 
 class WindowsInputFile : public InputFile {
 public:
-    WindowsInputFile(HANDLE handle, std::optional<Fault> fault) : handle_(handle), fault_(fault) {}
-    ~WindowsInputFile() override { ::CloseHandle(handle_); }
+    WindowsInputFile(HANDLE handle, WindowsCalls& calls) : handle_(handle), calls_(calls) {}
+    ~WindowsInputFile() override { calls_.closeHandle(handle_); }
     WindowsInputFile(const WindowsInputFile&) = delete;
     WindowsInputFile& operator=(const WindowsInputFile&) = delete;
 
@@ -58,8 +63,8 @@ public:
         size = std::min(size, left_);
         if (size == 0) return 0;
         DWORD count = 0;
-        if (!attempt(fault_, Step::Read,
-                     [&] { return ::ReadFile(handle_, buffer, static_cast<DWORD>(size), &count, nullptr) != 0; })) {
+        stopIfCame();
+        if (calls_.readFile(handle_, buffer, static_cast<DWORD>(size), &count) == 0) {
             fail(Step::Read, ::GetLastError(), true);
         }
         left_ -= count;
@@ -68,7 +73,7 @@ public:
 
 private:
     HANDLE handle_;
-    std::optional<Fault> fault_;
+    WindowsCalls& calls_;
     std::size_t left_ = WindowsFiles::kReadLimit;
 };
 
@@ -76,10 +81,11 @@ private:
 // into place.
 class TemporaryFile {
 public:
-    TemporaryFile(std::wstring path, HANDLE handle) : path_(std::move(path)), handle_(handle) {}
+    TemporaryFile(std::wstring path, HANDLE handle, WindowsCalls& calls)
+        : path_(std::move(path)), handle_(handle), calls_(calls) {}
     ~TemporaryFile() {
-        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
-        if (!placed_) ::DeleteFileW(path_.c_str());
+        if (handle_ != INVALID_HANDLE_VALUE) calls_.closeHandle(handle_);
+        if (!placed_) calls_.deleteFile(path_.c_str());
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -93,12 +99,18 @@ public:
 private:
     std::wstring path_;
     HANDLE handle_;
+    WindowsCalls& calls_;
     bool placed_ = false;
 };
 
 constexpr int kTemporaryNameTries = 100;
 
 }  // namespace
+
+WindowsCalls& realWindowsCalls() {
+    static WindowsCalls calls;
+    return calls;
+}
 
 int windowsFileErrorNumber(unsigned long systemError, bool reading) {
     using namespace file_errors;
@@ -143,24 +155,23 @@ std::wstring WindowsFiles::pathOf(std::string_view name) const {
 
 std::unique_ptr<InputFile> WindowsFiles::openForInput(std::string_view name) {
     const std::wstring path = pathOf(name);
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    if (!attempt(fault_, Step::OpenForInput, [&] {
-            handle = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-            return handle != INVALID_HANDLE_VALUE;
-        })) {
+    stopIfCame();
+    HANDLE handle =
+        calls_.createFile(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         // A folder cannot be opened this way; it is refused as the POSIX
         // layer refuses it, once it is open.
-        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        const DWORD attributes = calls_.getFileAttributes(path.c_str());
         if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
             (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
             fail(Step::Read, ERROR_ACCESS_DENIED, true);
         }
         fail(Step::OpenForInput, error, true);
     }
-    auto file = std::make_unique<WindowsInputFile>(handle, fault_);
-    if (::GetFileType(handle) != FILE_TYPE_DISK) fail(Step::Read, ERROR_ACCESS_DENIED, true);
+    auto file = std::make_unique<WindowsInputFile>(handle, calls_);
+    if (calls_.getFileType(handle) != FILE_TYPE_DISK) fail(Step::Read, ERROR_ACCESS_DENIED, true);
     return file;
 }
 
@@ -170,11 +181,8 @@ void WindowsFiles::replaceFile(std::string_view name, std::string_view bytes) {
 
     // What the name leads to must be one that may be written: a read-only
     // file or a folder of that name is refused.
-    DWORD attributes = INVALID_FILE_ATTRIBUTES;
-    if (attempt(fault_, Step::CheckExisting, [&] {
-            attributes = ::GetFileAttributesW(path.c_str());
-            return attributes != INVALID_FILE_ATTRIBUTES;
-        })) {
+    stopIfCame();
+    if (const DWORD attributes = calls_.getFileAttributes(path.c_str()); attributes != INVALID_FILE_ATTRIBUTES) {
         if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
             fail(Step::CheckExisting, ERROR_ACCESS_DENIED, false);
         }
@@ -188,13 +196,10 @@ void WindowsFiles::replaceFile(std::string_view name, std::string_view bytes) {
     for (int attemptNumber = 1; !temporary; ++attemptNumber) {
         std::wstring temporaryPath =
             path + L'.' + std::to_wstring(::GetCurrentProcessId()) + L'.' + std::to_wstring(attemptNumber) + L".tmp";
-        HANDLE handle = INVALID_HANDLE_VALUE;
-        if (attempt(fault_, Step::CreateTemporary, [&] {
-                handle = ::CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-                return handle != INVALID_HANDLE_VALUE;
-            })) {
-            temporary.emplace(std::move(temporaryPath), handle);
+        stopIfCame();
+        HANDLE handle = calls_.createFile(temporaryPath.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+        if (handle != INVALID_HANDLE_VALUE) {
+            temporary.emplace(std::move(temporaryPath), handle, calls_);
         } else if (const DWORD error = ::GetLastError();
                    (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) ||
                    attemptNumber == kTemporaryNameTries) {
@@ -205,31 +210,27 @@ void WindowsFiles::replaceFile(std::string_view name, std::string_view bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         DWORD count = 0;
-        if (!attempt(fault_, Step::Write, [&] {
-                return ::WriteFile(temporary->handle(), bytes.data() + written,
-                                   static_cast<DWORD>(bytes.size() - written), &count, nullptr) != 0;
-            })) {
+        stopIfCame();
+        if (calls_.writeFile(temporary->handle(), bytes.data() + written, static_cast<DWORD>(bytes.size() - written),
+                             &count) == 0) {
             fail(Step::Write, ::GetLastError(), false);
         }
         if (count == 0) fail(Step::Write, ERROR_DISK_FULL, false);  // nothing more taken: the disk is full
         written += count;
     }
 
-    if (!attempt(fault_, Step::Flush, [&] { return ::FlushFileBuffers(temporary->handle()) != 0; })) {
-        fail(Step::Flush, ::GetLastError(), false);
-    }
-    // The handle is gone after CloseHandle whatever it reports; the seam can
-    // only overrule the result.
-    const bool closed = ::CloseHandle(temporary->release()) != 0;
-    if (!attempt(fault_, Step::Close, [closed] { return closed; })) fail(Step::Close, ::GetLastError(), false);
+    stopIfCame();
+    if (calls_.flushFileBuffers(temporary->handle()) == 0) fail(Step::Flush, ::GetLastError(), false);
+    // The handle is gone after CloseHandle whatever it reports.
+    stopIfCame();
+    if (calls_.closeHandle(temporary->release()) == 0) fail(Step::Close, ::GetLastError(), false);
 
     // ReplaceFileW would keep the old file's attributes, but fails on names
     // relative to the current folder under wine; this move replaces the file
     // and returns only once it is on the disk.
-    if (!attempt(fault_, Step::Rename, [&] {
-            return ::MoveFileExW(temporary->path().c_str(), path.c_str(),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        })) {
+    const DWORD overTheOld = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    stopIfCame();
+    if (calls_.moveFile(temporary->path().c_str(), path.c_str(), overTheOld) == 0) {
         fail(Step::Rename, ::GetLastError(), false);
     }
     temporary->placed();

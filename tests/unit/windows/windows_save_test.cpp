@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/faulty_windows_calls.hpp"
 #include "support/saved_games.hpp"
 #include "windows/console_events.hpp"
 #include "windows/windows_files.hpp"
@@ -18,8 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testing;
+using testing::FaultyWindowsCalls;
 using testing::TestGame;
-using Step = WindowsFiles::Step;
 
 // A new folder under the system's temporary folder, removed with all it
 // holds when the folder goes.
@@ -48,9 +50,12 @@ private:
     std::string path_;
 };
 
+// A test game whose saved games go to a temporary folder of its own, through
+// calls that a test can make fail.
 struct DiskGame {
     TemporaryFolder folder;
-    WindowsFiles files{folder.path()};
+    FaultyWindowsCalls calls;
+    WindowsFiles files{folder.path(), calls};
     TestGame game{&files};
 };
 
@@ -163,9 +168,14 @@ TEST(WindowsSave, IntoAFolderThatIsGoneIsError76) {
     EXPECT_FALSE(fs::exists(d.folder.path()));
 }
 
+// A failing call of the file layer: SAVE or LOAD reports it at the step the
+// call belongs to, the game goes on unchanged, the saved game stays as it was
+// with nothing left beside it, and once the drive recovers saving works again.
+using Call = FaultyWindowsCalls::Call;
+
 struct Fault {
     const char* command;
-    Step step;
+    Call call;
     unsigned long systemError;
     const char* report;
 };
@@ -180,56 +190,67 @@ TEST_P(WindowsDiskFault, IsReportedAndChangesNeitherTheGameNorTheSavedGame) {
     t.command("SAVE", {""});
     playOn(t);
     const Snapshot before = snapshot(t.state());
-    d.files.injectFault(WindowsFiles::Fault{GetParam().step, GetParam().systemError});
+    d.calls.failEvery(GetParam().call, GetParam().systemError);
     EXPECT_EQ(t.command(GetParam().command, {""}), errorReport(GetParam().report));
     EXPECT_FALSE(t.ended());
     EXPECT_EQ(snapshot(t.state()), before);
     EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
     EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
 
-    d.files.injectFault(std::nullopt);
+    d.calls.heal();
     t.command("SAVE", {""});
     EXPECT_EQ(readBytes(savedPath(d)).substr(0, 4), " 12 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WindowsSaveAndLoad, WindowsDiskFault,
-    ::testing::Values(Fault{"SAVE", Step::CheckExisting, ERROR_WRITE_PROTECT, "Error 70  at pgm-ctr: 4"},
-                      Fault{"SAVE", Step::CreateTemporary, ERROR_ACCESS_DENIED, "Error 75  at pgm-ctr: 5"},
-                      Fault{"SAVE", Step::CreateTemporary, ERROR_TOO_MANY_OPEN_FILES, "Error 67  at pgm-ctr: 5"},
-                      Fault{"SAVE", Step::Write, ERROR_DISK_FULL, "Error 61  at pgm-ctr: 6"},
-                      Fault{"SAVE", Step::Write, ERROR_CRC, "Error 72  at pgm-ctr: 6"},
-                      Fault{"SAVE", Step::Flush, ERROR_WRITE_FAULT, "Error 72  at pgm-ctr: 7"},
-                      Fault{"SAVE", Step::Close, ERROR_HANDLE_DISK_FULL, "Error 61  at pgm-ctr: 8"},
-                      Fault{"SAVE", Step::Rename, ERROR_ACCESS_DENIED, "Error 75  at pgm-ctr: 9"},
-                      Fault{"SAVE", Step::Rename, ERROR_NOT_SAME_DEVICE, "Error 57  at pgm-ctr: 9"},
-                      Fault{"LOAD", Step::OpenForInput, ERROR_SHARING_VIOLATION, "Error 75  at pgm-ctr: 1"},
-                      Fault{"LOAD", Step::Read, ERROR_READ_FAULT, "Error 72  at pgm-ctr: 2"}));
+    ::testing::Values(Fault{"SAVE", Call::GetAttributes, ERROR_WRITE_PROTECT, "Error 70  at pgm-ctr: 4"},
+                      Fault{"SAVE", Call::Create, ERROR_ACCESS_DENIED, "Error 75  at pgm-ctr: 5"},
+                      Fault{"SAVE", Call::Create, ERROR_TOO_MANY_OPEN_FILES, "Error 67  at pgm-ctr: 5"},
+                      Fault{"SAVE", Call::Write, ERROR_DISK_FULL, "Error 61  at pgm-ctr: 6"},
+                      Fault{"SAVE", Call::Write, ERROR_CRC, "Error 72  at pgm-ctr: 6"},
+                      Fault{"SAVE", Call::Flush, ERROR_WRITE_FAULT, "Error 72  at pgm-ctr: 7"},
+                      Fault{"SAVE", Call::Close, ERROR_HANDLE_DISK_FULL, "Error 61  at pgm-ctr: 8"},
+                      Fault{"SAVE", Call::Move, ERROR_ACCESS_DENIED, "Error 75  at pgm-ctr: 9"},
+                      Fault{"SAVE", Call::Move, ERROR_NOT_SAME_DEVICE, "Error 57  at pgm-ctr: 9"},
+                      Fault{"LOAD", Call::OpenToRead, ERROR_SHARING_VIOLATION, "Error 75  at pgm-ctr: 1"},
+                      Fault{"LOAD", Call::Read, ERROR_READ_FAULT, "Error 72  at pgm-ctr: 2"}));
 
 // A Ctrl-C, Ctrl-Break or closed window noted while the game works on a file
-// ends the game before the next step, a replacement undone.
+// ends the game before the next step, a replacement undone. It comes before
+// the first call, or after the check, the temporary file's creation, the
+// write, the flush and the close: before every step of a replacement, and
+// before the open and the read of a LOAD.
 TEST(WindowsSaveAndLoad, AStopThatCameEndsTheFileWorkWithNothingLeftBehind) {
-    for (const Step step :
-         {Step::CheckExisting, Step::CreateTemporary, Step::Write, Step::Flush, Step::Close, Step::Rename}) {
-        SCOPED_TRACE(static_cast<int>(step));
+    const auto stopAt = [](DiskGame& d, std::optional<Call> after) {
+        if (after) {
+            d.calls.stopAfter(*after);
+        } else {
+            stops::note(console_codes::kCtrlC);
+        }
+    };
+    for (const std::optional<Call> after :
+         {std::optional<Call>{}, {Call::GetAttributes}, {Call::Create}, {Call::Write}, {Call::Flush}, {Call::Close}}) {
+        SCOPED_TRACE(after ? static_cast<int>(*after) : -1);
         DiskGame d;
         TestGame& t = d.game;
         t.command("SAVE", {""});
         playOn(t);
-        d.files.injectFault(WindowsFiles::Fault{step, 0, true});
+        stopAt(d, after);
         t.command("SAVE", {""});
         stops::forget();
         EXPECT_EQ(t.ending(), Ending::Interrupted);
         EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
         EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
     }
-    for (const Step step : {Step::OpenForInput, Step::Read}) {
+    for (const std::optional<Call> after : {std::optional<Call>{}, {Call::OpenToRead}}) {
+        SCOPED_TRACE(after ? static_cast<int>(*after) : -1);
         DiskGame d;
         TestGame& t = d.game;
         t.command("SAVE", {""});
         playOn(t);
         const Snapshot before = snapshot(t.state());
-        d.files.injectFault(WindowsFiles::Fault{step, 0, true});
+        stopAt(d, after);
         t.command("LOAD", {""});
         stops::forget();
         EXPECT_EQ(t.ending(), Ending::Interrupted);
