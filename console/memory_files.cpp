@@ -11,10 +11,9 @@ namespace {
 // nothing already opened.
 class MemoryInputFile : public InputFile {
 public:
-    MemoryInputFile(std::string bytes, std::optional<FileError> fault) : bytes_(std::move(bytes)), fault_(fault) {}
+    explicit MemoryInputFile(std::string bytes) : bytes_(std::move(bytes)) {}
 
     std::size_t read(char* buffer, std::size_t size) override {
-        if (fault_ && fault_->operation == FileOperation::Read) throw *fault_;
         const std::size_t count = std::min(size, bytes_.size() - position_);
         std::memcpy(buffer, bytes_.data() + position_, count);
         position_ += count;
@@ -24,26 +23,17 @@ public:
 private:
     std::string bytes_;
     std::size_t position_ = 0;
-    std::optional<FileError> fault_;
 };
 
 }  // namespace
 
-void MemoryFiles::failIfInjected(FileOperation operation) const {
-    if (fault_ && fault_->operation == operation) throw *fault_;
-}
-
 std::unique_ptr<InputFile> MemoryFiles::openForInput(std::string_view name) {
-    failIfInjected(FileOperation::OpenForInput);
     const auto file = files_.find(name);
     if (file == files_.end()) throw FileError{file_errors::kNotFound, FileOperation::OpenForInput};
-    return std::make_unique<MemoryInputFile>(file->second, fault_);
+    return std::make_unique<MemoryInputFile>(file->second);
 }
 
-void MemoryFiles::replaceFile(std::string_view name, std::string_view bytes) {
-    failIfInjected(FileOperation::Replace);
-    setContents(name, bytes);
-}
+void MemoryFiles::replaceFile(std::string_view name, std::string_view bytes) { setContents(name, bytes); }
 
 std::optional<std::string> MemoryFiles::contents(std::string_view name) const {
     const auto file = files_.find(name);

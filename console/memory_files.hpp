@@ -22,15 +22,8 @@ public:
     void setContents(std::string_view name, std::string_view bytes);
     void remove(std::string_view name);
 
-    // From now on every operation of the fault's kind fails with it, until
-    // told otherwise; a replacement that fails leaves the file as it was.
-    void injectFault(std::optional<FileError> fault) { fault_ = fault; }
-
 private:
-    void failIfInjected(FileOperation operation) const;
-
     std::map<std::string, std::string, std::less<>> files_;
-    std::optional<FileError> fault_;
 };
 
 }  // namespace vantaris

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/faulty_files.hpp"
 #include "support/saved_games.hpp"
 #include "world/names.hpp"
 
@@ -204,16 +205,18 @@ void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.command << "
 class FileFault : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(FileFault, IsReportedAndChangesNeitherTheGameNorTheSavedGame) {
-    TestGame t;
+    MemoryFiles memory;
+    testing::FaultyFiles files(memory);
+    TestGame t(&files);
     t.command("SAVE", {""});
     playOn(t);
     const Snapshot before = snapshot(t.state());
-    t.files().injectFault(GetParam().error);
+    files.failEvery(GetParam().error);
     EXPECT_EQ(t.command(GetParam().command, {""}), errorReport(GetParam().report));
     EXPECT_FALSE(t.ended());
     EXPECT_EQ(snapshot(t.state()), before);
     EXPECT_FALSE(screenIsBlank(t));
-    EXPECT_EQ(saved(t), kStartFile);
+    EXPECT_EQ(memory.contents(kSavedGame), kStartFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(
