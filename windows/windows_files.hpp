@@ -23,7 +23,7 @@ namespace vantaris {
 class WindowsFiles : public FileLayer {
 public:
     // Far more than the longest saved game SAVE writes (under 2 KB).
-    static constexpr std::size_t kReadLimit = 64 * 1024;
+    static constexpr std::size_t kReadLimit = std::size_t{64} * 1024;
 
     explicit WindowsFiles(std::string folder = ".") : folder_(std::move(folder)) {}
 
