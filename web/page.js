@@ -755,4 +755,13 @@ const VantarisPage = (() => {
 
 var Module = {
   onAbort: (what) => VantarisPage.failed(String(what)),
+  // main() returns once the game first waits for a key (the rest runs from
+  // the page's events), and the module then ends its run by throwing an
+  // ExitStatus that it catches itself. That throw is skipped: the page's
+  // first exception costs the browser over a millisecond (it records where
+  // it came from), just before the first prompt. Anything else is thrown as
+  // before.
+  quit: (status, thrown) => {
+    if (!thrown || thrown.name !== "ExitStatus") throw thrown;
+  },
 };

@@ -57,8 +57,8 @@ void writeRows(HANDLE output, const Window& window, const std::vector<std::strin
     for (int row = 0; row < height; ++row) {
         const std::string text = row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)] : "";
         for (int column = 0; column < width; ++column) {
-            CHAR_INFO& cell = cells[static_cast<std::size_t>(row * width + column)];
             const auto at = static_cast<std::size_t>(column);
+            CHAR_INFO& cell = cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + at];
             cell.Char.UnicodeChar = at < text.size() ? static_cast<WCHAR>(static_cast<unsigned char>(text[at])) : L' ';
             cell.Attributes = window.attributes;
         }

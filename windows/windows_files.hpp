@@ -22,7 +22,7 @@ namespace vantaris {
 class WindowsFiles : public FileLayer {
 public:
     // Far more than the longest saved game SAVE writes (under 2 KB).
-    static constexpr std::size_t kReadLimit = 64 * 1024;
+    static constexpr std::size_t kReadLimit = std::size_t{64} * 1024;
 
     // The folder the files lie in, the current one unless told; the calls
     // it makes there, the real ones unless told.

@@ -43,9 +43,9 @@ const contentTypes = {
   ".webmanifest": "application/manifest+json",
 };
 
-// Serves the site's folder; `extra` maps further paths to pages held in
-// memory, or to functions that answer the request themselves.
-export async function startServer(extra = {}) {
+// Serves the site's folder (or `root`); `extra` maps further paths to pages
+// held in memory, or to functions that answer the request themselves.
+export async function startServer(extra = {}, root = site) {
   const server = createServer((request, response) => {
     const path = new URL(request.url, "http://localhost").pathname;
     const name = path === "/" ? "/index.html" : path;
@@ -55,8 +55,8 @@ export async function startServer(extra = {}) {
       return;
     }
     if (body === undefined) {
-      const file = join(site, name);
-      if (!file.startsWith(site) || !existsSync(file)) {
+      const file = join(root, name);
+      if (!file.startsWith(root) || !existsSync(file)) {
         response.writeHead(404).end();
         return;
       }

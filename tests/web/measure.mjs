@@ -3,15 +3,18 @@
 // static page of the same folder loaded in the same run; a resumed game's
 // start against a fresh one's; and the time from a key event to the redrawn
 // screen, in the screen view and in the text view. Not part of the tests.
-//   node measure.mjs        (after npm ci, with the site built)
+// Given another built site (an older build, say), the start-up is timed for
+// both in the same run, loads of the two alternating.
+//   node measure.mjs [OTHER-SITE]    (after npm ci, with the site built)
+// VANTARIS_RUNS sets how many loads each median is of (15 unless set).
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { launchBrowser, site, startServer } from "./harness.mjs";
 
-const runs = 15;
+const runs = Number(process.env.VANTARIS_RUNS ?? 15);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
 
@@ -28,6 +31,8 @@ console.log(`site: ${(total / 1024).toFixed(1)} KiB, gzipped ${(compressed / 102
 const staticPage = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Static</title>" +
   "<link rel=\"icon\" href=\"favicon.ico\"></head><body><p>A static page.</p></body></html>";
 const server = await startServer({ "/static.html": staticPage });
+const other = process.argv[2] === undefined ? null : resolve(process.argv[2]);
+const otherServer = other === null ? null : await startServer({}, other);
 const browser = await launchBrowser();
 
 // Milliseconds from navigation to the first "waiting" state of the screen.
@@ -53,25 +58,30 @@ async function timeLoad(url, game) {
   return time;
 }
 
-// The same from a copy of the site on the disk, the static page beside it.
+// The same from a copy of the site on the disk, the static page beside it
+// (and the other site's page, given, beside that).
 const copy = mkdtempSync(join(tmpdir(), "vantaris-site-"));
 cpSync(site, copy, { recursive: true });
 writeFileSync(join(copy, "static.html"), staticPage);
+if (other !== null) cpSync(join(other, "index.html"), join(copy, "other.html"));
 const origins = {
-  "http://127.0.0.1": (name) => server.url(name),
-  "file://": (name) => pathToFileURL(join(copy, name)).href,
+  "http://127.0.0.1": { page: (name) => server.url(name), other: () => otherServer.url("index.html") },
+  "file://": { page: (name) => pathToFileURL(join(copy, name)).href, other: () => pathToFileURL(join(copy, "other.html")).href },
 };
 for (const [origin, url] of Object.entries(origins)) {
   const gameTimes = [];
+  const otherTimes = [];
   const staticTimes = [];
   for (let run = 0; run < runs; run++) {
-    staticTimes.push(await timeLoad(url("static.html"), false));
-    gameTimes.push(await timeLoad(url("index.html"), true));
+    staticTimes.push(await timeLoad(url.page("static.html"), false));
+    gameTimes.push(await timeLoad(url.page("index.html"), true));
+    if (other !== null) otherTimes.push(await timeLoad(url.other(), true));
   }
-  const game = median(gameTimes);
   const plain = median(staticTimes);
-  console.log(`${origin}: navigation to first wait ${game.toFixed(1)} ms; static page loaded ${plain.toFixed(1)} ms; ` +
-    `ratio ${(game / plain).toFixed(2)} (medians of ${runs})`);
+  const report = (label, times) => `${label} ${median(times).toFixed(1)} ms, ratio ${(median(times) / plain).toFixed(2)}`;
+  console.log(`${origin}: static page loaded ${plain.toFixed(1)} ms; navigation to first wait: ` +
+    report("this site", gameTimes) + (other === null ? "" : "; " + report("the other site", otherTimes)) +
+    ` (medians of ${runs})`);
 }
 rmSync(copy, { recursive: true });
 
@@ -140,3 +150,4 @@ await context.close();
 }
 await browser.close();
 await server.close();
+if (otherServer !== null) await otherServer.close();
