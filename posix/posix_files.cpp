@@ -11,37 +11,13 @@
 #include <optional>
 #include <utility>
 
+#include "console/file_steps.hpp"
 #include "console/program_end.hpp"
 #include "posix/termination_signals.hpp"
 
 namespace vantaris {
 
 namespace {
-
-// The steps of the game's file operations. A failure in a step of a
-// replacement is reported as that step of it.
-enum class Step {
-    OpenForInput,
-    Read,
-    CheckExisting,  // an existing file must be one we may write
-    CreateTemporary,
-    Write,
-    Flush,
-    Close,
-    Rename,
-};
-
-// The game's operation and step for each system step.
-FileError errorAt(Step step, int number) {
-    switch (step) {
-        case Step::OpenForInput:
-            return {number, FileOperation::OpenForInput};
-        case Step::Read:
-            return {number, FileOperation::Read};
-        default:
-            return {number, FileOperation::Replace, static_cast<int>(step) - static_cast<int>(Step::CheckExisting)};
-    }
-}
 
 // Ends the file work when a stop signal waits, held back, to be delivered:
 // a signal the process ignores does not count.
@@ -84,7 +60,7 @@ private:
     struct sigaction fileSize_ {};
 };
 
-[[noreturn]] void fail(Step step, int systemError, bool reading) {
+[[noreturn]] void fail(FileStep step, int systemError, bool reading) {
     throw errorAt(step, fileErrorNumber(systemError, reading));
 }
 
@@ -106,7 +82,7 @@ public:
                 left_ -= static_cast<std::size_t>(count);
                 return static_cast<std::size_t>(count);
             }
-            if (errno != EINTR) fail(Step::Read, errno, true);
+            if (errno != EINTR) fail(FileStep::Read, errno, true);
         }
     }
 
@@ -190,12 +166,12 @@ std::unique_ptr<InputFile> PosixFiles::openForInput(std::string_view name) {
     // Opening a FIFO or a device without O_NONBLOCK could wait for ever.
     stopIfSignalled();
     const int descriptor = calls_.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-    if (descriptor < 0) fail(Step::OpenForInput, errno, true);
+    if (descriptor < 0) fail(FileStep::OpenForInput, errno, true);
     auto file = std::make_unique<PosixInputFile>(descriptor, calls_);
     // Anything but a regular file is refused as reading a folder is.
     struct stat status {};
-    if (calls_.fstat(descriptor, &status) < 0) fail(Step::Read, errno, true);
-    if (!S_ISREG(status.st_mode)) fail(Step::Read, EISDIR, true);
+    if (calls_.fstat(descriptor, &status) < 0) fail(FileStep::Read, errno, true);
+    if (!S_ISREG(status.st_mode)) fail(FileStep::Read, EISDIR, true);
     return file;
 }
 
@@ -212,12 +188,12 @@ void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
     stopIfSignalled();
     const bool exists = calls_.lstat(path.c_str(), &entry) == 0;
     if (exists) {
-        if (S_ISDIR(entry.st_mode)) fail(Step::CheckExisting, EISDIR, false);
+        if (S_ISDIR(entry.st_mode)) fail(FileStep::CheckExisting, EISDIR, false);
         if (!S_ISLNK(entry.st_mode) && calls_.accessForWriting(path.c_str()) < 0) {
-            fail(Step::CheckExisting, errno, false);
+            fail(FileStep::CheckExisting, errno, false);
         }
     } else if (errno != ENOENT) {
-        fail(Step::CheckExisting, errno, false);
+        fail(FileStep::CheckExisting, errno, false);
     }
     // The new file gets the permission bits of the file it replaces; a link
     // has none of its own to pass on.
@@ -235,10 +211,10 @@ void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
         if (descriptor >= 0) {
             temporary.emplace(std::move(temporaryPath), descriptor, calls_);
             if (keepMode && calls_.fchmod(descriptor, entry.st_mode & 0777) < 0) {
-                fail(Step::CreateTemporary, errno, false);
+                fail(FileStep::CreateTemporary, errno, false);
             }
         } else if (errno != EEXIST || attemptNumber == kTemporaryNameTries) {
-            fail(Step::CreateTemporary, errno, false);
+            fail(FileStep::CreateTemporary, errno, false);
         }
     }
 
@@ -247,19 +223,19 @@ void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
         stopIfSignalled();
         const ssize_t count = calls_.write(temporary->descriptor(), bytes.data() + written, bytes.size() - written);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) fail(Step::Write, errno, false);
-        if (count == 0) fail(Step::Write, ENOSPC, false);  // nothing more taken: the disk is full
+        if (count < 0) fail(FileStep::Write, errno, false);
+        if (count == 0) fail(FileStep::Write, ENOSPC, false);  // nothing more taken: the disk is full
         written += static_cast<std::size_t>(count);
     }
 
     stopIfSignalled();
-    if (calls_.fsync(temporary->descriptor()) < 0) fail(Step::Flush, errno, false);
+    if (calls_.fsync(temporary->descriptor()) < 0) fail(FileStep::Flush, errno, false);
     // The descriptor is gone after close whatever it reports.
     stopIfSignalled();
-    if (calls_.close(temporary->release()) < 0) fail(Step::Close, errno, false);
+    if (calls_.close(temporary->release()) < 0) fail(FileStep::Close, errno, false);
 
     stopIfSignalled();
-    if (calls_.rename(temporary->path().c_str(), path.c_str()) < 0) fail(Step::Rename, errno, false);
+    if (calls_.rename(temporary->path().c_str(), path.c_str()) < 0) fail(FileStep::Rename, errno, false);
     temporary->placed();
     syncFolder();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "console/file_steps.hpp"
 #include "console/program_end.hpp"
 #include "windows/console_events.hpp"
 #include "windows/wide_text.hpp"
@@ -17,32 +18,7 @@ namespace vantaris {
 
 namespace {
 
-// The steps of the game's file operations, in the order and with the places
-// that the POSIX file layer gives them. A failure in a step of a replacement
-// is reported as that step of it.
-enum class Step {
-    OpenForInput,
-    Read,
-    CheckExisting,  // an existing file must be one we may write
-    CreateTemporary,
-    Write,
-    Flush,
-    Close,
-    Rename,
-};
-
-FileError errorAt(Step step, int number) {
-    switch (step) {
-        case Step::OpenForInput:
-            return {number, FileOperation::OpenForInput};
-        case Step::Read:
-            return {number, FileOperation::Read};
-        default:
-            return {number, FileOperation::Replace, static_cast<int>(step) - static_cast<int>(Step::CheckExisting)};
-    }
-}
-
-[[noreturn]] void fail(Step step, DWORD systemError, bool reading) {
+[[noreturn]] void fail(FileStep step, DWORD systemError, bool reading) {
     throw errorAt(step, windowsFileErrorNumber(systemError, reading));
 }
 
@@ -65,7 +41,7 @@ public:
         DWORD count = 0;
         stopIfCame();
         if (calls_.readFile(handle_, buffer, static_cast<DWORD>(size), &count) == 0) {
-            fail(Step::Read, ::GetLastError(), true);
+            fail(FileStep::Read, ::GetLastError(), true);
         }
         left_ -= count;
         return count;
@@ -166,12 +142,12 @@ std::unique_ptr<InputFile> WindowsFiles::openForInput(std::string_view name) {
         const DWORD attributes = calls_.getFileAttributes(path.c_str());
         if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
             (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            fail(Step::Read, ERROR_ACCESS_DENIED, true);
+            fail(FileStep::Read, ERROR_ACCESS_DENIED, true);
         }
-        fail(Step::OpenForInput, error, true);
+        fail(FileStep::OpenForInput, error, true);
     }
     auto file = std::make_unique<WindowsInputFile>(handle, calls_);
-    if (calls_.getFileType(handle) != FILE_TYPE_DISK) fail(Step::Read, ERROR_ACCESS_DENIED, true);
+    if (calls_.getFileType(handle) != FILE_TYPE_DISK) fail(FileStep::Read, ERROR_ACCESS_DENIED, true);
     return file;
 }
 
@@ -184,10 +160,10 @@ void WindowsFiles::replaceFile(std::string_view name, std::string_view bytes) {
     stopIfCame();
     if (const DWORD attributes = calls_.getFileAttributes(path.c_str()); attributes != INVALID_FILE_ATTRIBUTES) {
         if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
-            fail(Step::CheckExisting, ERROR_ACCESS_DENIED, false);
+            fail(FileStep::CheckExisting, ERROR_ACCESS_DENIED, false);
         }
     } else if (const DWORD error = ::GetLastError(); error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
-        fail(Step::CheckExisting, error, false);
+        fail(FileStep::CheckExisting, error, false);
     }
 
     // The new file's name is the file's own with this process and a counter
@@ -203,7 +179,7 @@ void WindowsFiles::replaceFile(std::string_view name, std::string_view bytes) {
         } else if (const DWORD error = ::GetLastError();
                    (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) ||
                    attemptNumber == kTemporaryNameTries) {
-            fail(Step::CreateTemporary, error, false);
+            fail(FileStep::CreateTemporary, error, false);
         }
     }
 
@@ -213,17 +189,17 @@ void WindowsFiles::replaceFile(std::string_view name, std::string_view bytes) {
         stopIfCame();
         if (calls_.writeFile(temporary->handle(), bytes.data() + written, static_cast<DWORD>(bytes.size() - written),
                              &count) == 0) {
-            fail(Step::Write, ::GetLastError(), false);
+            fail(FileStep::Write, ::GetLastError(), false);
         }
-        if (count == 0) fail(Step::Write, ERROR_DISK_FULL, false);  // nothing more taken: the disk is full
+        if (count == 0) fail(FileStep::Write, ERROR_DISK_FULL, false);  // nothing more taken: the disk is full
         written += count;
     }
 
     stopIfCame();
-    if (calls_.flushFileBuffers(temporary->handle()) == 0) fail(Step::Flush, ::GetLastError(), false);
+    if (calls_.flushFileBuffers(temporary->handle()) == 0) fail(FileStep::Flush, ::GetLastError(), false);
     // The handle is gone after CloseHandle whatever it reports.
     stopIfCame();
-    if (calls_.closeHandle(temporary->release()) == 0) fail(Step::Close, ::GetLastError(), false);
+    if (calls_.closeHandle(temporary->release()) == 0) fail(FileStep::Close, ::GetLastError(), false);
 
     // ReplaceFileW would keep the old file's attributes, but fails on names
     // relative to the current folder under wine; this move replaces the file
@@ -231,7 +207,7 @@ void WindowsFiles::replaceFile(std::string_view name, std::string_view bytes) {
     const DWORD overTheOld = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
     stopIfCame();
     if (calls_.moveFile(temporary->path().c_str(), path.c_str(), overTheOld) == 0) {
-        fail(Step::Rename, ::GetLastError(), false);
+        fail(FileStep::Rename, ::GetLastError(), false);
     }
     temporary->placed();
 }
