@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +13,21 @@
 
 // What the tests of SAVE and LOAD share, whatever file layer they run on.
 namespace vantaris::testing {
+
+// The bytes of a file on the disk; empty when there is none.
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The names of what a folder on the disk holds, in the order the system lists them.
+inline std::vector<std::string> folderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
 
 const std::string kReadyDisk = "READY DISK AND <ENTER>?";
 const std::string kDamaged = "THE SAVED GAME IS DAMAGED.";
