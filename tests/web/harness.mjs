@@ -5,6 +5,7 @@ import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { dirname, extname, join, resolve } from "node:path";
+import { after, before } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 
@@ -70,6 +71,22 @@ export async function startServer(extra = {}, root = site) {
     url: (name) => `http://127.0.0.1:${server.address().port}/${name}`,
     close: () => new Promise((done) => server.close(done)),
   };
+}
+
+// One browser and one server for a whole test file: started before its first
+// test, closed after its last; the tests reach them as `shared.browser` and
+// `shared.server`.
+export function sharedBrowserAndServer() {
+  const shared = { browser: null, server: null };
+  before(async () => {
+    shared.browser = await launchBrowser();
+    shared.server = await startServer();
+  });
+  after(async () => {
+    await shared.server.close();
+    await shared.browser.close();
+  });
+  return shared;
 }
 
 export const fileUrl = (name) => pathToFileURL(join(site, name)).href;

@@ -5,8 +5,10 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { after, before, describe, it } from "node:test";
-import { fileUrl, fixture, launchBrowser, readScreen, repository, site, startServer, waitForScreen } from "./harness.mjs";
+import { describe, it } from "node:test";
+import {
+  fileUrl, fixture, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
+} from "./harness.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -31,26 +33,17 @@ const readLog = (page) => page.evaluate(() => ({
 const status = (page) => page.textContent("#status");
 const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 
-let browser;
-let server;
-before(async () => {
-  browser = await launchBrowser();
-  server = await startServer();
-});
-after(async () => {
-  await server.close();
-  await browser.close();
-});
+const shared = sharedBrowserAndServer();
 
 const origins = [
   { name: "file://", url: () => fileUrl("index.html") },
-  { name: "http", url: () => server.url("index.html"), http: true },
+  { name: "http", url: () => shared.server.url("index.html"), http: true },
 ];
 
 // A test in a browser context of its own; any error in a page fails it.
 function test(name, play, options = {}) {
   it(name, async () => {
-    const context = await browser.newContext({ acceptDownloads: true, ...options });
+    const context = await shared.browser.newContext({ acceptDownloads: true, ...options });
     const problems = [];
     context.on("page", (page) => {
       page.on("console", (message) => {
@@ -126,7 +119,7 @@ describe("the page", { concurrency: 4 }, () => {
         assert.ok(seen.inView, "the first row or the cursor's row is out of view");
         assert.ok(!seen.scrolledSideways, "the page is wider than the window");
         if (window.zoom) {
-          const plain = await browser.newContext({ viewport: { width: window.width, height: window.height } });
+          const plain = await shared.browser.newContext({ viewport: { width: window.width, height: window.height } });
           const unzoomed = await measure(await openGame(plain, fileUrl("index.html")));
           await plain.close();
           assert.ok(seen.textSize > unzoomed.textSize, `text of ${seen.textSize} px zoomed, ${unzoomed.textSize} px not`);
@@ -414,7 +407,7 @@ describe("the page", { concurrency: 4 }, () => {
 
   describe("offline, installable and accessible", { concurrency: 2 }, () => {
     test("after one visit over HTTP the page loads and plays with the network gone, and can be installed", async (context) => {
-      const page = await openGame(context, server.url("index.html"));
+      const page = await openGame(context, shared.server.url("index.html"));
       await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
         if (!navigator.serviceWorker.controller) {

@@ -3,9 +3,9 @@
 // for the same keys, saved games, controls, focus and bad input.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { after, before, describe, it } from "node:test";
+import { describe, it } from "node:test";
 import {
-  fileUrl, fixture, launchBrowser, readScreen, repository, site, startServer, waitForScreen,
+  fileUrl, fixture, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
 } from "./harness.mjs";
 
 const blank = " ".repeat(80);
@@ -89,20 +89,11 @@ async function openSavedGame(page, name, buffer) {
   await page.waitForFunction(() => document.getElementById("screen").dataset.state === "waiting");
 }
 
-let browser;
-let server;
-before(async () => {
-  browser = await launchBrowser();
-  server = await startServer();
-});
-after(async () => {
-  await server.close();
-  await browser.close();
-});
+const shared = sharedBrowserAndServer();
 
 const origins = [
   { name: "a file:// address", url: () => fileUrl("index.html") },
-  { name: "a web server on 127.0.0.1", url: () => server.url("index.html"), http: true },
+  { name: "a web server on 127.0.0.1", url: () => shared.server.url("index.html"), http: true },
 ];
 
 // Each test plays in a browser context of its own (its own storage), so the
@@ -112,7 +103,7 @@ for (const origin of origins) {
   describe(`opened from ${origin.name}`, { concurrency: 8 }, () => {
     // A test given a fresh page; it fails, too, on any error in the page.
     const test = (name, play, options = {}) => it(name, async () => {
-      const context = await browser.newContext({ acceptDownloads: true, ...options });
+      const context = await shared.browser.newContext({ acceptDownloads: true, ...options });
       await context.addInitScript(recordPage);
       const page = await context.newPage();
       const problems = [];
