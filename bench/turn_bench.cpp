@@ -11,7 +11,7 @@
 #include "console/console.hpp"
 #include "console/memory_files.hpp"
 #include "core/game.hpp"
-#include "frontend/transcript.hpp"
+#include "common/transcript.hpp"
 #include "loop/turn_loop.hpp"
 
 namespace vantaris {

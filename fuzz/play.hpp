@@ -9,8 +9,8 @@
 #include "console/console.hpp"
 #include "console/memory_files.hpp"
 #include "core/game.hpp"
-#include "frontend/byte_keys.hpp"
-#include "frontend/transcript.hpp"
+#include "common/byte_keys.hpp"
+#include "common/transcript.hpp"
 
 // What the fuzz targets share: a game played from bytes, and checks that
 // turn a wrong state into a crash.

@@ -11,7 +11,7 @@
 #include "console/memory_files.hpp"
 #include "console/program_end.hpp"
 #include "core/game.hpp"
-#include "frontend/transcript.hpp"
+#include "common/transcript.hpp"
 
 namespace vantaris::testing {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/keys.hpp"
-#include "frontend/byte_keys.hpp"
+#include "common/byte_keys.hpp"
 
 namespace vantaris {
 namespace {

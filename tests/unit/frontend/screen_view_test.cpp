@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/screen.hpp"
-#include "frontend/screen_view.hpp"
+#include "common/screen_view.hpp"
 #include "support/test_game.hpp"
 #include "world/names.hpp"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "console/screen.hpp"
-#include "frontend/byte_keys.hpp"
-#include "frontend/transcript.hpp"
+#include "common/byte_keys.hpp"
+#include "common/transcript.hpp"
 #include "support/test_game.hpp"
 #include "world/names.hpp"
 

@@ -13,7 +13,7 @@
 #include "console/console.hpp"
 #include "console/keys.hpp"
 #include "console/memory_files.hpp"
-#include "frontend/front_end.hpp"
+#include "common/front_end.hpp"
 #include "terminal/terminal_view.hpp"
 
 namespace vantaris {

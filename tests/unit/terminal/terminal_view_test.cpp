@@ -4,7 +4,7 @@
 
 #include "console/keys.hpp"
 #include "console/program_end.hpp"
-#include "frontend/exit_status.hpp"
+#include "common/exit_status.hpp"
 #include "terminal/terminal_view.hpp"
 
 #define NCURSES_NOMACROS

@@ -1,0 +1,17 @@
+#include "common/front_end.hpp"
+
+#include "core/game.hpp"
+#include "loop/turn_loop.hpp"
+
+namespace vantaris {
+
+Ending runGame(Console& console, FileLayer& files) {
+    Game game(console, files);
+    try {
+        startGame(game);
+    } catch (const ProgramEnd& end) {
+        return end.how;
+    }
+}
+
+}  // namespace vantaris
