@@ -5,6 +5,11 @@
 # COMMAND=PACKAGE, present when COMMAND is on the PATH however it came there
 # (a node not from Debian, say), else PACKAGE is installed. Options such as
 # --no-install-recommends go to apt-get install.
+
+# The presets build with as many jobs as Ninja picks for the machine; CI
+# keeps to two unless told otherwise.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}
+
 install_missing() {
   local options=() missing=() need
   while [ $# -gt 0 ] && [ "${1#-}" != "$1" ]; do
