@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vantaris {
@@ -9,8 +10,12 @@ namespace vantaris {
 
 // How the game shows itself, after the help's first lines.
 extern const std::string_view kEditionDisplayHelp;
-// The saved game, the exit statuses and where to read more, after the
-// how-to-play text.
-extern const std::string_view kEditionHelp;
+// The saved game, as one paragraph (the help fills it).
+std::string editionSavedGameHelp();
+// How a stop from outside ends the game, the end of the exit statuses'
+// paragraph.
+std::string editionStopsHelp();
+// Where to read more, the help's last lines.
+extern const std::string_view kEditionMoreHelp;
 
 }  // namespace vantaris

@@ -1,4 +1,10 @@
+#include <cstring>
+#include <string>
+
 #include "app/edition.hpp"
+#include "common/exit_status.hpp"
+#include "posix/termination_signals.hpp"
+#include "save/save_game.hpp"
 
 namespace vantaris {
 
@@ -6,18 +12,21 @@ const std::string_view kEditionDisplayHelp =
     "On a terminal the game draws its screen; when standard input or output is\n"
     "not a terminal, or with --plain, it writes the screen as lines of text.\n";
 
-const std::string_view kEditionHelp =
-    "Saved game: SAVE puts a new VANTADAT in place of the old one, keeping its\n"
-    "permission bits; a symbolic link of that name is itself replaced, never\n"
-    "written through. LOAD reads only a regular file, or a link to one.\n"
-    "\n"
-    "Exit status: 0 when the game ends (QUIT, the end of the story, or the end of\n"
-    "the input), 1 on an unexpected error, 2 for a wrong command line or a\n"
-    "transcript file that cannot be opened or is the saved game, 74 when plain\n"
-    "mode's output or the transcript file cannot be written (a broken pipe\n"
-    "too); SIGINT, SIGTERM, SIGHUP or SIGQUIT stop the game with 128 plus the\n"
-    "signal's number.\n"
-    "\n"
-    "The manual page vantaris(6) says more.\n";
+std::string editionSavedGameHelp() {
+    return "Saved game: SAVE puts a new " + std::string(kSavedGame) +
+           " in place of the old one, keeping its permission bits; a symbolic link of that name is itself "
+           "replaced, never written through. LOAD reads only a regular file, or a link to one.";
+}
+
+std::string editionStopsHelp() {
+    std::string names;
+    for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
+        if (i > 0) names.append(i + 1 == kTerminationSignals.size() ? " or " : ", ");
+        names.append("SIG").append(sigabbrev_np(kTerminationSignals[i]));
+    }
+    return names + " stop the game with " + std::to_string(kSignalStatusBase) + " plus the signal's number.";
+}
+
+const std::string_view kEditionMoreHelp = "The manual page vantaris(6) says more.\n";
 
 }  // namespace vantaris

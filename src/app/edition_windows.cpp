@@ -1,4 +1,9 @@
+#include <string>
+
 #include "app/edition.hpp"
+#include "common/exit_status.hpp"
+#include "save/save_game.hpp"
+#include "windows/console_events.hpp"
 
 namespace vantaris {
 
@@ -7,18 +12,18 @@ const std::string_view kEditionDisplayHelp =
     "not a console, or with --plain, it writes the screen as lines of text. In\n"
     "plain mode on a console, Ctrl-Z at the start of a line ends the input.\n";
 
-const std::string_view kEditionHelp =
-    "Saved game: SAVE puts a new VANTADAT in place of the old one; a read-only\n"
-    "one is refused, and a symbolic link of that name is itself replaced, never\n"
-    "written through. LOAD reads only a file on a disk.\n"
-    "\n"
-    "Exit status: 0 when the game ends (QUIT, the end of the story, or the end of\n"
-    "the input), 1 on an unexpected error, 2 for a wrong command line or a\n"
-    "transcript file that cannot be opened or is the saved game, 74 when plain\n"
-    "mode's output or the transcript file cannot be written (a broken pipe\n"
-    "too); Ctrl-C stops the game with 130, Ctrl-Break with 131 and closing the\n"
-    "console window with 129.\n"
-    "\n"
-    "README.txt and HOW-TO-PLAY.txt beside the program say more.\n";
+std::string editionSavedGameHelp() {
+    return "Saved game: SAVE puts a new " + std::string(kSavedGame) +
+           " in place of the old one; a read-only one is refused, and a symbolic link of that name is itself "
+           "replaced, never written through. LOAD reads only a file on a disk.";
+}
+
+std::string editionStopsHelp() {
+    const auto status = [](int number) { return std::to_string(kSignalStatusBase + number); };
+    return "Ctrl-C stops the game with " + status(kInterruptNumber) + ", Ctrl-Break with " + status(kBreakNumber) +
+           " and closing the console window with " + status(kHangUpNumber) + ".";
+}
+
+const std::string_view kEditionMoreHelp = "README.txt and HOW-TO-PLAY.txt beside the program say more.\n";
 
 }  // namespace vantaris

@@ -3,7 +3,9 @@
 #include "app/edition.hpp"
 #include "common/exit_status.hpp"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #ifndef VANTARIS_VERSION
 #error "VANTARIS_VERSION must be defined by the build"
@@ -13,51 +15,108 @@ namespace vantaris {
 
 namespace {
 
-// The help, with the paragraphs that differ between the editions
-// (app/edition.hpp) in their places.
-constexpr std::string_view kHelpUsage =
-    "Usage: vantaris [OPTION]...\n"
-    "A text adventure aboard a space station, on an 80x25 text screen.\n"
-    "\n";
-constexpr std::string_view kHelpOptions =
-    "\n"
-    "  -h, --help             show this help and exit\n"
-    "      --version          show the version and exit\n"
-    "      --plain            write lines of text even on a terminal, for screen\n"
-    "                         readers and terminals that should not be drawn on\n"
-    "      --transcript FILE  append to FILE, as the game is played, the lines\n"
-    "                         plain mode writes\n"
-    "      --wait-at-end      once the game has ended, wait for a key before the\n"
-    "                         program ends, so that a window opened for the game\n"
-    "                         keeps its ending on screen\n"
-    "\n"
-    "How to play:\n"
-    "\n"
-// The how-to-play text, made from doc/how-to-play.md by the build.
-#include "how_to_play.inc"
-    "\n";
-
-const std::string& helpText() {
-    static const std::string text = std::string(kHelpUsage) + std::string(kEditionDisplayHelp) +
-                                    std::string(kHelpOptions) + std::string(kEditionHelp);
-    return text;
-}
-
 enum class Name { Help, Version, Plain, Transcript, WaitAtEnd };
 
 struct LongOption {
-    std::string_view name;
+    OptionHelp help;
     Name option;
-    bool takesValue;
 };
 
 constexpr std::array kLongOptions{
-    LongOption{"help", Name::Help, false},
-    LongOption{"version", Name::Version, false},
-    LongOption{"plain", Name::Plain, false},
-    LongOption{"transcript", Name::Transcript, true},
-    LongOption{"wait-at-end", Name::WaitAtEnd, false},
+    LongOption{{"help", 'h', {}, "show this help and exit"}, Name::Help},
+    LongOption{{"version", 0, {}, "show the version and exit"}, Name::Version},
+    LongOption{{"plain",
+                0,
+                {},
+                "write lines of text even on a terminal, for screen readers and terminals that should not be "
+                "drawn on"},
+               Name::Plain},
+    LongOption{{"transcript", 0, "FILE", "append to FILE, as the game is played, the lines plain mode writes"},
+               Name::Transcript},
+    LongOption{{"wait-at-end",
+                0,
+                {},
+                "once the game has ended, wait for a key before the program ends, so that a window opened for "
+                "the game keeps its ending on screen"},
+               Name::WaitAtEnd},
 };
+
+constexpr std::size_t kHelpWidth = 79;
+constexpr std::size_t kOptionTextColumn = 25;
+
+// `text` filled into lines of at most kHelpWidth columns, the first
+// continuing `line`, each further one indented to `indent` columns.
+std::string filled(std::string line, std::string_view text, std::size_t indent) {
+    std::string result;
+    const std::size_t start = line.size();
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.size() > start && line.size() + 1 + word.size() > kHelpWidth) {
+            result.append(line).push_back('\n');
+            line.assign(indent, ' ');
+        } else if (line.size() > start) {
+            line.push_back(' ');
+        }
+        line.append(word);
+    }
+    return result.append(line).append("\n");
+}
+
+std::string optionLines() {
+    std::string lines;
+    for (const LongOption& entry : kLongOptions) {
+        const OptionHelp& option = entry.help;
+        std::string left = "  ";
+        if (option.shortName != 0) {
+            left.append("-").append(1, option.shortName).append(", ");
+        } else {
+            left.append("    ");
+        }
+        left.append("--").append(option.name);
+        if (!option.value.empty()) left.append(" ").append(option.value);
+        left.resize(std::max(left.size() + 1, kOptionTextColumn), ' ');
+        lines.append(filled(left, option.text, kOptionTextColumn));
+    }
+    return lines;
+}
+
+std::string exitStatusHelp() {
+    const auto status = [](int number) { return std::to_string(number); };
+    return "Exit status: " + status(kGameOverStatus) +
+           " when the game ends (QUIT, the end of the story, or the end of the input), " +
+           status(kUnexpectedErrorStatus) + " on an unexpected error, " + status(kUsageStatus) +
+           " for a wrong command line or a transcript file that cannot be opened or is the saved game, " +
+           status(kOutputErrorStatus) +
+           " when plain mode's output or the transcript file cannot be written (a broken pipe too); " +
+           editionStopsHelp();
+}
+
+// The help: usage, how the edition shows the game, the options, the
+// how-to-play text, then the saved game, the exit statuses and where to
+// read more.
+const std::string& helpText() {
+    static const std::string text = [] {
+        std::string help =
+            "Usage: vantaris [OPTION]...\n"
+            "A text adventure aboard a space station, on an 80x25 text screen.\n"
+            "\n";
+        help.append(kEditionDisplayHelp).append("\n").append(optionLines());
+        help.append(
+            "\n"
+            "How to play:\n"
+            "\n"
+        // The how-to-play text, made from doc/how-to-play.md by the build.
+#include "how_to_play.inc"
+            "\n");
+        help.append(filled({}, editionSavedGameHelp(), 0)).append("\n");
+        help.append(filled({}, exitStatusHelp(), 0)).append("\n");
+        help.append(kEditionMoreHelp);
+        return help;
+    }();
+    return text;
+}
 
 CommandLine answer(int status, std::string_view out, std::string_view err) {
     return CommandLine{std::nullopt, status, std::string(out), std::string(err)};
@@ -106,8 +165,8 @@ const LongOption* findLong(std::string_view name, bool& ambiguous) {
     const LongOption* found = nullptr;
     ambiguous = false;
     for (const LongOption& option : kLongOptions) {
-        if (option.name == name) return &option;
-        if (option.name.starts_with(name)) {
+        if (option.help.name == name) return &option;
+        if (option.help.name.starts_with(name)) {
             ambiguous = found != nullptr;
             found = &option;
         }
@@ -116,6 +175,15 @@ const LongOption* findLong(std::string_view name, bool& ambiguous) {
 }
 
 }  // namespace
+
+std::span<const OptionHelp> optionHelp() {
+    static const auto table = [] {
+        std::array<OptionHelp, kLongOptions.size()> help{};
+        for (std::size_t i = 0; i < kLongOptions.size(); ++i) help[i] = kLongOptions[i].help;
+        return help;
+    }();
+    return table;
+}
 
 std::string quotedForMessage(std::string_view text) {
     constexpr std::string_view kHexDigits = "0123456789abcdef";
@@ -144,24 +212,34 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             if (i + 1 < args.size()) return usageError("unexpected argument " + quotedForMessage(args[i + 1]));
             break;
         }
-        if (arg == "-h") return answer(0, helpText(), {});
-        if (!arg.starts_with("--")) {
-            if (arg.starts_with("-") && arg.size() > 1) return usageError("unknown option " + quotedForMessage(arg));
-            return usageError("unexpected argument " + quotedForMessage(arg));
+        // A short form ("-h") stands for its long option; anything else that
+        // begins with "-" must be a long one.
+        const auto shortForm = std::ranges::find_if(kLongOptions, [arg](const LongOption& option) {
+            return option.help.shortName != 0 && arg.size() == 2 && arg[0] == '-' && arg[1] == option.help.shortName;
+        });
+        const LongOption* option = shortForm == kLongOptions.end() ? nullptr : &*shortForm;
+        std::string_view body;
+        auto equals = std::string_view::npos;
+        if (option == nullptr) {
+            if (!arg.starts_with("--")) {
+                if (arg.starts_with("-") && arg.size() > 1)
+                    return usageError("unknown option " + quotedForMessage(arg));
+                return usageError("unexpected argument " + quotedForMessage(arg));
+            }
+            body = arg.substr(2);
+            equals = body.find('=');
+            bool ambiguous = false;
+            option = findLong(body.substr(0, equals), ambiguous);
+            if (ambiguous) return usageError("ambiguous option " + quotedForMessage(arg));
+            if (option == nullptr) return usageError("unknown option " + quotedForMessage(arg));
         }
-        const std::string_view body = arg.substr(2);
-        const auto equals = body.find('=');
-        const std::string_view name = body.substr(0, equals);
-        bool ambiguous = false;
-        const LongOption* option = findLong(name, ambiguous);
-        if (ambiguous) return usageError("ambiguous option " + quotedForMessage(arg));
-        if (option == nullptr) return usageError("unknown option " + quotedForMessage(arg));
-        const std::string full = "--" + std::string(option->name);
+        const std::string full = "--" + std::string(option->help.name);
+        const bool takesValue = !option->help.value.empty();
         std::optional<std::string_view> value;
         if (equals != std::string_view::npos) {
-            if (!option->takesValue) return usageError("option " + quotedForMessage(full) + " takes no value");
+            if (!takesValue) return usageError("option " + quotedForMessage(full) + " takes no value");
             value = body.substr(equals + 1);
-        } else if (option->takesValue) {
+        } else if (takesValue) {
             if (i + 1 == args.size()) return usageError("option " + quotedForMessage(full) + " needs a file name");
             value = args[++i];
         }

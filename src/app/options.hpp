@@ -14,6 +14,18 @@ struct Options {
     bool waitAtEnd = false;                 // on a terminal, a key ends the program once the game has ended
 };
 
+// A long option, as --help lists it; every document that lists the options
+// is checked against this table.
+struct OptionHelp {
+    std::string_view name;   // without the leading "--"
+    char shortName;          // its one-letter form, or 0
+    std::string_view value;  // the name of its value in the help; empty if it takes none
+    std::string_view text;   // what it does
+};
+
+// The options the command line knows, in the order --help lists them.
+std::span<const OptionHelp> optionHelp();
+
 // What the command line asks for: either a game with these options, or an
 // answer (help, the version, a usage error) and the exit status to leave with.
 struct CommandLine {

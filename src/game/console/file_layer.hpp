@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -17,6 +18,9 @@ inline constexpr int kMediumFault = 72;   // the disk failed to read or write
 inline constexpr int kAccessDenied = 75;  // no permission, or a folder of that name
 inline constexpr int kNoSuchPath = 76;    // the folder to write in does not exist
 inline constexpr int kDeviceFault = 57;   // any other failure
+// Every one of them, for what lists them all (the manual is checked against it).
+inline constexpr std::array kEvery{kNotFound,    kDiskFull,     kPastEnd,    kTooManyFiles, kReadOnly,
+                                   kMediumFault, kAccessDenied, kNoSuchPath, kDeviceFault};
 }  // namespace file_errors
 
 // The file operation that failed. Its number, plus the file layer's own step

@@ -72,10 +72,19 @@ TEST(CommandLine, AnswersWithoutPlaying) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndStaysWithinEightyColumns) {
     const std::string help = parse({"--help"}).out;
-    for (std::string_view option :
-         {"-h, --help", "--version", "--plain", "--transcript FILE", "How to play:", "LOOK COT", "VANTADAT",
-          "symbolic link of that name is itself replaced", "Exit status"}) {
-        EXPECT_NE(help.find(option), std::string::npos) << option;
+    for (const OptionHelp& option : optionHelp()) {
+        std::string listed = "  ";
+        if (option.shortName != 0) listed.append("-").append(1, option.shortName).append(", ");
+        listed.append("--").append(option.name);
+        if (!option.value.empty()) listed.append(" ").append(option.value);
+        EXPECT_NE(help.find(listed), std::string::npos) << listed;
+        EXPECT_FALSE(option.text.empty()) << listed;
+    }
+    for (std::string_view part :
+         {"How to play:", "LOOK COT", "VANTADAT", "symbolic link of that name is itself replaced",
+          "Exit status: 0 when", " 1 on an unexpected error", " 2 for a wrong", " 74 when",
+          "stop the game with 128 plus"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     std::size_t start = 0;
     for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
