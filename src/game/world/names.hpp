@@ -11,8 +11,8 @@ namespace vantaris {
 
 // The verb words by verb number, 1 = GO to 9 = PUT, as the world data's last
 // items hold them (checked there): the parser's handlers follow this order.
-inline constexpr std::array<std::string_view, 10> kVerbWords{"",     "GO",   "GET",  "DROP", "READ",
-                                                             "EXAM", "OPEN", "PUSH", "TURN", "PUT"};
+inline constexpr auto kVerbWords =
+    std::to_array<std::string_view>({"", "GO", "GET", "DROP", "READ", "EXAM", "OPEN", "PUSH", "TURN", "PUT"});
 
 // Rooms.
 inline constexpr int kDetentionCell = 1;

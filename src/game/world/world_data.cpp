@@ -318,7 +318,7 @@ static_assert(kItems[kExaminationStart] == "3" && kItems[kOpeningStart] == "1");
 static_assert(kItems[kRoomsStart] == "IN A DETENTION CELL");
 static_assert(kItems[kCorridorRoomsStart - 5] == "-");
 static_assert(kItems[kObjectsStart] == "*" && kItems[kObjectsStart + 2] == "+");
-static_assert(kItems[kVerbsStart] == "GO" && kItems[kStreamItemCount - 1] == "PUT");
+static_assert(kItems[kVerbsStart] == "GO" && kVerbsStart + kVerbCount == kStreamItemCount);  // the verbs come last
 static_assert(kVerbWords.size() == kVerbCount + 1);
 static_assert([] {
     for (int verb = 1; verb <= kVerbCount; ++verb) {
