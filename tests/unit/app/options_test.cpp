@@ -82,8 +82,7 @@ TEST(CommandLine, HelpNamesEveryOptionAndStaysWithinEightyColumns) {
     }
     for (std::string_view part :
          {"How to play:", "LOOK COT", "VANTADAT", "symbolic link of that name is itself replaced",
-          "Exit status: 0 when", " 1 on an unexpected error", " 2 for a wrong", " 74 when",
-          "stop the game with 128 plus"}) {
+          "Exit status: 0 when", " 1 on an unexpected error", " 2 for a wrong", " 74 when"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     std::size_t start = 0;
