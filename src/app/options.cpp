@@ -85,8 +85,8 @@ std::string optionLines() {
 std::string exitStatusHelp() {
     const auto status = [](int number) { return std::to_string(number); };
     return "Exit status: " + status(kGameOverStatus) +
-           " when the game ends (QUIT, the end of the story, or the end of the input), " +
-           status(kUnexpectedErrorStatus) + " on an unexpected error, " + status(kUsageStatus) +
+           " when the game ends (QUIT, the end of the story, or the end of the input), " + status(kFailureStatus) +
+           " on an unexpected error, " + status(kUsageStatus) +
            " for a wrong command line or a transcript file that cannot be opened or is the saved game, " +
            status(kOutputErrorStatus) +
            " when plain mode's output or the transcript file cannot be written (a broken pipe too); " +

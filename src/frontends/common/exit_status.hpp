@@ -9,8 +9,9 @@ namespace vantaris {
 
 // Every ending of the game: QUIT, a death, the escape, the end of the input.
 inline constexpr int kGameOverStatus = 0;
-// An error the program did not expect, such as a failed write of --help.
-inline constexpr int kUnexpectedErrorStatus = 1;
+// The program could not go on: an answer that could not be written, or an
+// unexpected error such as memory running out.
+inline constexpr int kFailureStatus = 1;
 // A command line the program cannot follow, or a transcript file it cannot open.
 inline constexpr int kUsageStatus = 2;
 // The transcript (plain mode's output, or the --transcript file) could not be written (EX_IOERR).

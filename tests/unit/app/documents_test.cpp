@@ -84,7 +84,7 @@ TEST(Documents, ListEveryOptionAndNoOther) {
 TEST(Documents, TheManualListsEveryExitStatus) {
     const std::string statuses = section(readDocument("doc/vantaris.6"), ".SH EXIT STATUS", ".SH");
     EXPECT_EQ(matches(statuses, "\n\\.B ([0-9]+)\n"),
-              numbers({kGameOverStatus, kUnexpectedErrorStatus, kUsageStatus, kOutputErrorStatus}));
+              numbers({kGameOverStatus, kFailureStatus, kUsageStatus, kOutputErrorStatus}));
     // The signals' statuses, each named in the entry for them.
     std::string base = "\n.B ";
     base.append(std::to_string(kSignalStatusBase)).append(" plus the signal's number\n");
