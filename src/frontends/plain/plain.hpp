@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "common/transcript_file.hpp"
 #include "console/file_layer.hpp"
+#include "common/transcript_file.hpp"
 
 namespace vantaris {
 
@@ -11,9 +11,10 @@ namespace vantaris {
 // the saved game in `files`, and the same transcript appended to `log` if
 // there is one. When `in` and `out` are terminals, the terminal shows the
 // transcript as it is written and typed (plain/tty_line.hpp). Returns the
-// process exit status (common/exit_status.hpp); why the transcript could not
-// be written is said on standard error. A termination signal that is not
-// held back ends the process itself.
+// process exit status: 0 for every ending of the game, 74 when the
+// transcript could not be written (and why is said on standard error), 128
+// plus the signal's number when a termination signal held back ended it (one
+// that is not held back ends the process itself).
 int runPlain(std::FILE* in, std::FILE* out, FileLayer& files, TranscriptFile* log = nullptr);
 
 }  // namespace vantaris

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "common/transcript_file.hpp"
 #include "console/file_layer.hpp"
+#include "common/transcript_file.hpp"
 
 namespace vantaris {
 
@@ -14,9 +14,9 @@ namespace vantaris {
 // notice instead. Keys are the console's key events, known by their
 // virtual-key codes. With a `log`, the lines plain mode would write are
 // appended to it as the game is played. Ctrl-C, Ctrl-Break and a closed
-// window end the game, the console's modes given back; every ending leaves
-// the game's last rows on the window, the cursor below them. Returns the exit
-// status (common/exit_status.hpp), or
+// window end the game, the console's modes
+// given back; every ending leaves the game's last rows on the window, the
+// cursor below them. Returns the exit status (frontend/exit_status.hpp), or
 // nothing, having drawn and read nothing, when standard input or output is
 // not a console.
 std::optional<int> runConsole(FileLayer& files, TranscriptFile* log = nullptr);
