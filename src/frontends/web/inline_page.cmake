@@ -65,6 +65,9 @@ foreach(part script module)
   endif()
 endforeach()
 string(REPLACE "@VANTARIS_VERSION@" "${VERSION}" script "${script}")
+string(REPLACE "@VANTARIS_VERSION@" "${VERSION}" help "${help}")
+include(${SOURCE}/page_constants.cmake)
+page_constants(script)
 
 # The module's WebAssembly is base64 inside it; where the browser has
 # Uint8Array.fromBase64 it decodes it in one native call, faster than the
