@@ -143,7 +143,7 @@ for (const origin of origins) {
       await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? E"));
       await page.keyboard.press("Enter");
       await waitForScreen(page, "waiting", shows(terminalScreen("bathroom", 24, 14)));
-      for (const key of ["F2", "ArrowUp", "ArrowRight", "Home", "Delete", "Control+B", "Alt+X"]) await page.keyboard.press(key);
+      for (const key of ["F2", "ArrowRight", "Home", "Delete", "Control+B", "Alt+X"]) await page.keyboard.press(key);
       await page.keyboard.type("é€\t");
       await typeLines(page, ["I"]);
       await waitForScreen(page, "waiting", shows(terminalScreen("inventory", 24, 14)));

@@ -95,7 +95,8 @@ const VantarisPage = (() => {
 
   // --- The game in progress ---------------------------------------------------
   //
-  // A game is kept as the keys that changed its lines since it started, what
+  // A game is kept as the keys that changed its lines since it started (and
+  // the state it started from, when it went on from another version's), what
   // each of its SAVEs and LOADs got from the storage, its commands for the
   // history, and the game's state at the last command as the saved game holds
   // it. To resume, the same version plays the keys again, undrawn, with each
@@ -117,6 +118,8 @@ const VantarisPage = (() => {
   let replayFileIndex = 0;
   // How the game in progress comes back: null, "replay" or "state".
   let restoring = null;
+  // The state this game started from, as text; null for a game from the start.
+  let gameStart = null;
   let startFrom = null;
   let keptHistory = null;
   // The text of a record found damaged, to drop it where it is still found.
@@ -169,6 +172,7 @@ const VantarisPage = (() => {
       isString(record.writer, LARGEST_ID) && isString(record.keys, LARGEST_KEPT_KEYS) && keySet.test(record.keys) &&
       Array.isArray(record.files) && record.files.length <= LARGEST_KEPT_FILES && record.files.every(soundFile) &&
       isString(record.state, LARGEST_KEPT_STATE) && record.state.length > 0 && latin1Text.test(record.state) &&
+      (record.start === null || (isString(record.start, LARGEST_KEPT_STATE) && latin1Text.test(record.start))) &&
       Array.isArray(record.history) && record.history.length <= HISTORY_LENGTH &&
       record.history.every((line) => isString(line, GAME.kLineLimit) && commandText.test(line));
     if (!sound) return { damaged: true, text };
@@ -194,6 +198,7 @@ const VantarisPage = (() => {
       writer: loadId,
       keys: keysText(gameKeys, checkpoint.keys),
       files: gameFiles.slice(0, checkpoint.files),
+      start: gameStart,
       state: checkpoint.state,
       history: checkpoint.history,
     });
@@ -244,12 +249,14 @@ const VantarisPage = (() => {
     if (record.version === VERSION) {
       replayKeys = Array.from(record.keys, (ch) => ch.charCodeAt(0));
       replayFiles = record.files;
+      gameStart = record.start;
       if (replayKeys.length > 0) restoring = "replay";
     } else {
-      startFrom = Uint8Array.from(record.state, (ch) => ch.charCodeAt(0));
+      gameStart = record.state;
       keptHistory = record.history;
       restoring = "state";
     }
+    if (gameStart !== null) startFrom = Uint8Array.from(gameStart, (ch) => ch.charCodeAt(0));
     if (!ownRecord) saved = { keys: replayKeys.length, files: replayFiles.length };
     resumedRecord = record.text;
     if (restoring) log.setAttribute("aria-live", "off");
@@ -259,6 +266,7 @@ const VantarisPage = (() => {
   // recorded, or answers left over): the replay stops and a new game starts.
   function replayDamaged() {
     damagedRecord = resumedRecord;
+    restoring = "damaged";
     replayKeys = [];
     replayIndex = 0;
     newGameAsked = true;
@@ -275,6 +283,7 @@ const VantarisPage = (() => {
     replayFiles = [];
     replayFileIndex = 0;
     restoring = null;
+    gameStart = null;
     startFrom = null;
     keptHistory = null;
     history = [];
@@ -687,11 +696,11 @@ const VantarisPage = (() => {
 
   // What the game's LOAD reads: during a replay what it read then.
   function gameRead(name, limit) {
-    if (replaying() && replayFileIndex === replayFiles.length) {
-      replayDamaged();
-      return REFUSED;
-    }
-    if (replayFileIndex < replayFiles.length) {
+    if (restoring === "replay") {
+      if (replayFileIndex === replayFiles.length) {
+        replayDamaged();
+        return REFUSED;
+      }
       const entry = replayFiles[replayFileIndex++];
       gameFiles.push(entry);
       if (!("read" in entry)) {
@@ -714,11 +723,11 @@ const VantarisPage = (() => {
 
   // What the game's SAVE writes: during a replay nothing, with the answer it had.
   function gameWrite(name, bytes) {
-    if (replaying() && replayFileIndex === replayFiles.length) {
-      replayDamaged();
-      return REFUSED;
-    }
-    if (replayFileIndex < replayFiles.length) {
+    if (restoring === "replay") {
+      if (replayFileIndex === replayFiles.length) {
+        replayDamaged();
+        return REFUSED;
+      }
       const entry = replayFiles[replayFileIndex++];
       gameFiles.push(entry);
       if (!("write" in entry)) {
@@ -877,6 +886,12 @@ const VantarisPage = (() => {
     },
     // Whether the game took the state it was given to start from.
     startedFrom(taken) {
+      if (restoring !== "state") {
+        // A game of this version that went on from another's: its keys are
+        // played from the same state.
+        if (!taken) replayDamaged();
+        return;
+      }
       restoring = null;
       log.removeAttribute("aria-live");
       if (taken) {
@@ -885,6 +900,7 @@ const VantarisPage = (() => {
           "as a LOAD of it would, with you where you were and everything where it was; New game starts over.");
       } else {
         damagedRecord = resumedRecord;
+        gameStart = null;
         forgetGame();
         say(DAMAGED);
       }
