@@ -539,6 +539,77 @@ describe("the page", { concurrency: 4 }, () => {
     });
   });
 
+  describe("command history", { concurrency: 2 }, () => {
+    const lineNow = (screen) => screen.rows[screen.row - 1].trimEnd();
+    // Presses a key and waits for the line at the cursor to read `text`.
+    async function pressFor(page, key, text) {
+      await page.keyboard.press(key);
+      return waitForScreen(page, "waiting", (screen) => lineNow(screen) === text);
+    }
+
+    test("Up and Down go through the commands, stop at both ends, give back the half-typed line, leave answers out, and survive a reload", async (context) => {
+      const page = await openGame(context, fileUrl("index.html"));
+      // Down before any Up, and Up with no history, do nothing.
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("ArrowUp");
+      await page.keyboard.type("E");
+      await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? E"));
+      await page.keyboard.press("Enter");
+      // READY DISK's answer, the same command twice, an empty line and QUIT's answer.
+      await typeLines(page, ["SAVE", "DISK", "W", "W", "", "QUIT", "N", "I"]);
+      await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && rowReads(23, "NOTHING.")(screen));
+      await page.keyboard.type("EXA");
+      await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? EXA"));
+      await page.keyboard.press("ArrowDown");
+      const commands = ["E", "SAVE", "W", "QUIT", "I"];
+      for (const command of [...commands].reverse()) await pressFor(page, "ArrowUp", `YOUR ACTION? ${command}`);
+      await page.keyboard.press("ArrowUp");
+      await pressFor(page, "ArrowDown", "YOUR ACTION? SAVE");
+      for (const command of commands.slice(2)) await pressFor(page, "ArrowDown", `YOUR ACTION? ${command}`);
+      await pressFor(page, "ArrowDown", "YOUR ACTION? EXA");
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.type("M");
+      await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? EXAM"));
+      // A recalled command, edited and entered, is a command like any other.
+      await page.keyboard.press("Escape");
+      await pressFor(page, "ArrowUp", "YOUR ACTION? I");
+      await pressFor(page, "ArrowUp", "YOUR ACTION? QUIT");
+      await page.keyboard.press("Backspace");
+      await page.keyboard.type("CK");
+      await page.keyboard.press("Enter");
+      await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && screen.rows.some((row) => row.startsWith("YOUR ACTION? QUICK")));
+
+      // The history comes back with the game, in the text view too.
+      await reload(page);
+      await page.click("#view");
+      await pressFor(page, "ArrowUp", "YOUR ACTION? QUICK");
+      await pressFor(page, "ArrowUp", "YOUR ACTION? I");
+      await page.waitForFunction(() => document.getElementById("log-line").textContent === "YOUR ACTION? I");
+      assert.equal(await page.inputValue("#keyboard"), "I");
+      // Inside a turn Up does nothing.
+      await page.keyboard.press("Escape");
+      await typeLines(page, ["QUIT"]);
+      await waitForScreen(page, "waiting", (screen) => lineNow(screen) === "DO YOU WANT TO QUIT?");
+      await page.keyboard.press("ArrowUp");
+      await page.keyboard.type("N");
+      await waitForScreen(page, "waiting", (screen) => lineNow(screen) === "DO YOU WANT TO QUIT? N");
+    });
+
+    test("a command comes back as the game took it: capitals off, and 255 characters of a longer line", async (context) => {
+      const page = await openGame(context, fileUrl("index.html"));
+      await page.click("#caps-lock");
+      await typeLines(page, ["exam cot", "A".repeat(300)]);
+      await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && screen.rows.some((row) => row.startsWith("YOUR ACTION? AAAA")));
+      await page.keyboard.press("ArrowUp");
+      await page.waitForFunction(() => document.getElementById("keyboard").value === "A".repeat(255));
+      await page.keyboard.press("ArrowUp");
+      await page.waitForFunction(() => document.getElementById("keyboard").value === "exam cot");
+      await page.keyboard.press("Enter");
+      await waitForScreen(page, "waiting", (screen) => atPrompt(screen) &&
+        screen.rows.filter((row) => row.startsWith("YOUR ACTION? exam cot")).length === 2);
+    });
+  });
+
   describe("the log, the text view, the capitals, the help and the messages", { concurrency: 2 }, () => {
     test("the log holds each line of the plain transcript by the next wait, the row in progress last, the textbox the typed line", async (context) => {
       const page = await openGame(context, fileUrl("index.html"));
