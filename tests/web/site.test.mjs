@@ -335,8 +335,8 @@ for (const origin of origins) {
     });
 
     if (origin.http) {
-      // Over a slow network the page's script runs while the rest of the
-      // page, the game's module, is still on its way.
+      // Over a slow network the page shows while its script, which holds
+      // the game's module, is still on its way.
       test("keys typed while the game loads reach it", async (page) => {
         const html = readFileSync(`${site}/index.html`, "utf8");
         const moduleStart = html.lastIndexOf("<script>");
@@ -352,7 +352,7 @@ for (const origin of origins) {
         });
         try {
           await page.goto(slow.url("slow.html"), { waitUntil: "commit" });
-          await page.waitForFunction(() => typeof VantarisPage === "object");
+          await page.waitForFunction(() => document.activeElement && document.activeElement.id === "keyboard");
           assert.equal((await readScreen(page)).state, "loading");
           await typeLines(page, ["E"]);
           release();

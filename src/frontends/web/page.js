@@ -826,6 +826,8 @@ const VantarisPage = (() => {
   }
 
   resumeKeptGame();
+  // What was typed into the textbox before the script ran.
+  typeWhatWasLeft();
 
   return {
     takeKey() {
