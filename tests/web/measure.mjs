@@ -2,7 +2,8 @@
 // the time from navigation to the game's first wait for a key, against a
 // static page of the same folder loaded in the same run; a resumed game's
 // start against a fresh one's; and the time from a key event to the redrawn
-// screen, in the screen view and in the text view. Not part of the tests.
+// screen, in the screen view and in the text view, a recall of a command of
+// 255 characters by Up included. Not part of the tests.
 // Given another built site (an older build, say), the start-up is timed for
 // both in the same run, loads of the two alternating.
 //   node measure.mjs [OTHER-SITE]    (after npm ci, with the site built)
@@ -130,20 +131,29 @@ const timings = await page.evaluate(async () => {
     setState(state);
     if (state === "waiting") waited = performance.now();
   };
-  const result = { character: [], enter: [] };
+  const result = { character: [], enter: [], recall: [] };
   const keyboard = document.getElementById("keyboard");
+  const press = async (key) => {
+    const start = performance.now();
+    keyboard.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
+    await new Promise((done) => setTimeout(done, 0));
+    return waited - start;
+  };
   for (let turn = 0; turn < 200; turn++) {
-    for (const key of [turn % 2 ? "W" : "E", "Enter"]) {
-      const start = performance.now();
-      keyboard.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
-      await new Promise((done) => setTimeout(done, 0));
-      result[key === "Enter" ? "enter" : "character"].push(waited - start);
-    }
+    result.character.push(await press(turn % 2 ? "W" : "E"));
+    result.enter.push(await press("Enter"));
+  }
+  for (let i = 0; i < 255; i++) await press("A");
+  await press("Enter");
+  for (let run = 0; run < 100; run++) {
+    result.recall.push(await press("ArrowUp"));
+    await press("Escape");
   }
   return result;
 });
 for (const [kind, values] of Object.entries(timings)) {
-  console.log(`${view} view, key to redrawn screen (${kind === "enter" ? "Enter: a whole turn, a move" : "a character echoed"}): ` +
+  const what = { enter: "Enter: a whole turn, a move", character: "a character echoed", recall: "Up: a command of 255 characters recalled" };
+  console.log(`${view} view, key to redrawn screen (${what[kind]}): ` +
     `median ${median(values).toFixed(3)} ms, 95th percentile ${percentile(values, 0.95).toFixed(3)} ms`);
 }
 await context.close();
