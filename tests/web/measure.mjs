@@ -1,6 +1,7 @@
 // Measures the built site in headless Chromium: its size, plain and gzipped;
 // the time from navigation to the game's first wait for a key, against a
-// static page of the same folder loaded in the same run; a resumed game's
+// static page of the same folder and against the page itself with its script
+// blanked out (the same bytes, DOM and CSS), loaded in the same run; a resumed game's
 // start against a fresh one's; and the time from a key event to the redrawn
 // screen, in the screen view and in the text view, a recall of a command of
 // 255 characters by Up included. Not part of the tests.
@@ -31,7 +32,13 @@ console.log(`site: ${(total / 1024).toFixed(1)} KiB, gzipped ${(compressed / 102
 
 const staticPage = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Static</title>" +
   "<link rel=\"icon\" href=\"favicon.ico\"></head><body><p>A static page.</p></body></html>";
-const server = await startServer({ "/static.html": staticPage });
+// The site's page with its script's text blanked out: as many bytes, as a comment.
+const gamePage = readFileSync(join(site, "index.html"), "latin1");
+const scriptStart = gamePage.lastIndexOf("<script>") + "<script>".length;
+const scriptEnd = gamePage.indexOf("</script>", scriptStart);
+const strippedPage = Buffer.from(gamePage.slice(0, scriptStart) + "/*" + " ".repeat(scriptEnd - scriptStart - 4) + "*/" +
+  gamePage.slice(scriptEnd), "latin1");
+const server = await startServer({ "/static.html": staticPage, "/stripped.html": strippedPage });
 const other = process.argv[2] === undefined ? null : resolve(process.argv[2]);
 const otherServer = other === null ? null : await startServer({}, other);
 const browser = await launchBrowser();
@@ -64,6 +71,7 @@ async function timeLoad(url, game) {
 const copy = mkdtempSync(join(tmpdir(), "vantaris-site-"));
 cpSync(site, copy, { recursive: true });
 writeFileSync(join(copy, "static.html"), staticPage);
+writeFileSync(join(copy, "stripped.html"), strippedPage);
 if (other !== null) cpSync(join(other, "index.html"), join(copy, "other.html"));
 const origins = {
   "http://127.0.0.1": { page: (name) => server.url(name), other: () => otherServer.url("index.html") },
@@ -73,8 +81,10 @@ for (const [origin, url] of Object.entries(origins)) {
   const gameTimes = [];
   const otherTimes = [];
   const staticTimes = [];
+  const strippedTimes = [];
   for (let run = 0; run < runs; run++) {
     staticTimes.push(await timeLoad(url.page("static.html"), false));
+    strippedTimes.push(await timeLoad(url.page("stripped.html"), false));
     gameTimes.push(await timeLoad(url.page("index.html"), true));
     if (other !== null) otherTimes.push(await timeLoad(url.other(), true));
   }
@@ -82,7 +92,9 @@ for (const [origin, url] of Object.entries(origins)) {
   const report = (label, times) => `${label} ${median(times).toFixed(1)} ms, ratio ${(median(times) / plain).toFixed(2)}`;
   console.log(`${origin}: static page loaded ${plain.toFixed(1)} ms; navigation to first wait: ` +
     report("this site", gameTimes) + (other === null ? "" : "; " + report("the other site", otherTimes)) +
-    ` (medians of ${runs})`);
+    ` (medians of ${runs}); against the page without its script (${median(strippedTimes).toFixed(1)} ms): this site ` +
+    (median(gameTimes) / median(strippedTimes)).toFixed(2) +
+    (other === null ? "" : `, the other site ${(median(otherTimes) / median(strippedTimes)).toFixed(2)}`));
 }
 rmSync(copy, { recursive: true });
 

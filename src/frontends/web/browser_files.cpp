@@ -13,12 +13,8 @@ namespace {
 
 using page::kFull;
 using page::kMissing;
+using page::kReadLimit;
 using page::kStored;
-
-// As the terminal edition does, only the first 64 KiB of a stored item is
-// read: far more than any saved game, and a huge item is then a damaged
-// saved game rather than more than the module's memory can hold.
-constexpr int kReadLimit = 64 * 1024;
 
 // The bodies are JavaScript, which clang-format would take for C++.
 // clang-format off

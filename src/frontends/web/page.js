@@ -28,7 +28,8 @@ const VantarisPage = (() => {
   // within what a browser's storage takes.
   const LARGEST_KEPT_KEYS = 1 << 21;
   const LARGEST_KEPT_FILES = 1 << 14;
-  const LARGEST_KEPT_FILE = 64 * 1024;
+  // A LOAD reads at most this much of a stored file.
+  const LARGEST_KEPT_FILE = GAME.kReadLimit;
   const LARGEST_KEPT_STATE = 4096;
   const LARGEST_ID = 64;
   // The commands the history holds.

@@ -9,7 +9,7 @@ set(page_constant_headers
   "game/console/keys.hpp" "kBackspace kEnter kEscape kLeftArrow"
   "game/console/console.hpp" "kLineLimit"
   "game/console/screen.hpp" "kScreenRows kScreenColumns"
-  "frontends/web/page_contract.hpp" "kNoKey kNewGame kStored kMissing kFull kRefused")
+  "frontends/web/page_contract.hpp" "kNoKey kNewGame kStored kMissing kFull kRefused kReadLimit")
 get_filename_component(page_constant_root "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 
 # The header files, for a build rule's dependencies.
@@ -33,7 +33,7 @@ function(page_constants target)
     file(READ "${page_constant_root}/${header}" text)
     string(REPLACE " " ";" names "${names}")
     foreach(name IN LISTS names)
-      if(NOT text MATCHES "constexpr [a-z:_]+ ${name} = (-?(0x[0-9a-fA-F]+|[0-9]+));")
+      if(NOT text MATCHES "constexpr [a-z:_]+ ${name} = (-?(0x[0-9a-fA-F]+|[0-9]+)( \\* [0-9]+)?);")
         message(FATAL_ERROR "${header} has no whole-number constant ${name} for the page")
       endif()
       string(APPEND written "${name}: ${CMAKE_MATCH_1}, ")

@@ -16,4 +16,9 @@ inline constexpr int kMissing = 1;
 inline constexpr int kFull = 2;
 inline constexpr int kRefused = 3;
 
+// As the terminal edition does, only the first 64 KiB of a stored file is
+// read: far more than any saved game, and a huge item is then a damaged
+// saved game rather than more than the module's memory can hold.
+inline constexpr int kReadLimit = 64 * 1024;
+
 }  // namespace vantaris::page
