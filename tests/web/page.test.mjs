@@ -375,6 +375,10 @@ describe("the page", { concurrency: 4 }, () => {
         assert.equal(resumed.rows[0], roomA);
         assert.match(await status(page), /another version.*goes on/);
         assert.equal((await readScreen(page)).rows[23].trimEnd(), "YOUR ACTION?");
+        // A game carried over is a game in progress: New game asks first.
+        await page.click("#new-game");
+        assert.ok(await page.isVisible("#new-game-ask"));
+        await page.keyboard.press("Escape");
         await typeLines(page, ["I"]);
         const inB = await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && inventory(screen).length > 1);
         assert.deepEqual(inventory(inB), inventory(inA));

@@ -117,7 +117,8 @@ const VantarisPage = (() => {
   let replayIndex = 0;
   let replayFiles = [];
   let replayFileIndex = 0;
-  // How the game in progress comes back: null, "replay" or "state".
+  // How the game in progress comes back: null, "replay" or "state"; or
+  // "damaged" once the replay found the record disagree with itself.
   let restoring = null;
   // The state this game started from, as text; null for a game from the start.
   let gameStart = null;
@@ -502,7 +503,7 @@ const VantarisPage = (() => {
   }
 
   function inProgress() {
-    return gameState !== "ended" && gameState !== "failed" && (gameKeys.length > 0 || head < queue.length || replaying());
+    return gameState !== "ended" && gameState !== "failed" && (gameKeys.length > 0 || gameStart !== null || head < queue.length || replaying());
   }
 
   function startNewGame() {
