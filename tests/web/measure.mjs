@@ -1,8 +1,10 @@
 // Measures the built site in headless Chromium: its size, plain and gzipped;
 // the time from navigation to the game's first wait for a key, against a
-// static page of the same folder loaded in the same run; a resumed game's
+// static page of the same folder and against the page itself with its script
+// blanked out (the same bytes, DOM and CSS), loaded in the same run; a resumed game's
 // start against a fresh one's; and the time from a key event to the redrawn
-// screen, in the screen view and in the text view. Not part of the tests.
+// screen, in the screen view and in the text view, a recall of a command of
+// 255 characters by Up included. Not part of the tests.
 // Given another built site (an older build, say), the start-up is timed for
 // both in the same run, loads of the two alternating.
 //   node measure.mjs [OTHER-SITE]    (after npm ci, with the site built)
@@ -30,7 +32,13 @@ console.log(`site: ${(total / 1024).toFixed(1)} KiB, gzipped ${(compressed / 102
 
 const staticPage = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Static</title>" +
   "<link rel=\"icon\" href=\"favicon.ico\"></head><body><p>A static page.</p></body></html>";
-const server = await startServer({ "/static.html": staticPage });
+// The site's page with its script's text blanked out: as many bytes, as a comment.
+const gamePage = readFileSync(join(site, "index.html"), "latin1");
+const scriptStart = gamePage.lastIndexOf("<script>") + "<script>".length;
+const scriptEnd = gamePage.indexOf("</script>", scriptStart);
+const strippedPage = Buffer.from(gamePage.slice(0, scriptStart) + "/*" + " ".repeat(scriptEnd - scriptStart - 4) + "*/" +
+  gamePage.slice(scriptEnd), "latin1");
+const server = await startServer({ "/static.html": staticPage, "/stripped.html": strippedPage });
 const other = process.argv[2] === undefined ? null : resolve(process.argv[2]);
 const otherServer = other === null ? null : await startServer({}, other);
 const browser = await launchBrowser();
@@ -63,6 +71,7 @@ async function timeLoad(url, game) {
 const copy = mkdtempSync(join(tmpdir(), "vantaris-site-"));
 cpSync(site, copy, { recursive: true });
 writeFileSync(join(copy, "static.html"), staticPage);
+writeFileSync(join(copy, "stripped.html"), strippedPage);
 if (other !== null) cpSync(join(other, "index.html"), join(copy, "other.html"));
 const origins = {
   "http://127.0.0.1": { page: (name) => server.url(name), other: () => otherServer.url("index.html") },
@@ -72,8 +81,10 @@ for (const [origin, url] of Object.entries(origins)) {
   const gameTimes = [];
   const otherTimes = [];
   const staticTimes = [];
+  const strippedTimes = [];
   for (let run = 0; run < runs; run++) {
     staticTimes.push(await timeLoad(url.page("static.html"), false));
+    strippedTimes.push(await timeLoad(url.page("stripped.html"), false));
     gameTimes.push(await timeLoad(url.page("index.html"), true));
     if (other !== null) otherTimes.push(await timeLoad(url.other(), true));
   }
@@ -81,7 +92,9 @@ for (const [origin, url] of Object.entries(origins)) {
   const report = (label, times) => `${label} ${median(times).toFixed(1)} ms, ratio ${(median(times) / plain).toFixed(2)}`;
   console.log(`${origin}: static page loaded ${plain.toFixed(1)} ms; navigation to first wait: ` +
     report("this site", gameTimes) + (other === null ? "" : "; " + report("the other site", otherTimes)) +
-    ` (medians of ${runs})`);
+    ` (medians of ${runs}); against the page without its script (${median(strippedTimes).toFixed(1)} ms): this site ` +
+    (median(gameTimes) / median(strippedTimes)).toFixed(2) +
+    (other === null ? "" : `, the other site ${(median(otherTimes) / median(strippedTimes)).toFixed(2)}`));
 }
 rmSync(copy, { recursive: true });
 
@@ -130,20 +143,29 @@ const timings = await page.evaluate(async () => {
     setState(state);
     if (state === "waiting") waited = performance.now();
   };
-  const result = { character: [], enter: [] };
+  const result = { character: [], enter: [], recall: [] };
   const keyboard = document.getElementById("keyboard");
+  const press = async (key) => {
+    const start = performance.now();
+    keyboard.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
+    await new Promise((done) => setTimeout(done, 0));
+    return waited - start;
+  };
   for (let turn = 0; turn < 200; turn++) {
-    for (const key of [turn % 2 ? "W" : "E", "Enter"]) {
-      const start = performance.now();
-      keyboard.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
-      await new Promise((done) => setTimeout(done, 0));
-      result[key === "Enter" ? "enter" : "character"].push(waited - start);
-    }
+    result.character.push(await press(turn % 2 ? "W" : "E"));
+    result.enter.push(await press("Enter"));
+  }
+  for (let i = 0; i < 255; i++) await press("A");
+  await press("Enter");
+  for (let run = 0; run < 100; run++) {
+    result.recall.push(await press("ArrowUp"));
+    await press("Escape");
   }
   return result;
 });
 for (const [kind, values] of Object.entries(timings)) {
-  console.log(`${view} view, key to redrawn screen (${kind === "enter" ? "Enter: a whole turn, a move" : "a character echoed"}): ` +
+  const what = { enter: "Enter: a whole turn, a move", character: "a character echoed", recall: "Up: a command of 255 characters recalled" };
+  console.log(`${view} view, key to redrawn screen (${what[kind]}): ` +
     `median ${median(values).toFixed(3)} ms, 95th percentile ${percentile(values, 0.95).toFixed(3)} ms`);
 }
 await context.close();

@@ -31,6 +31,12 @@ const readLog = (page) => page.evaluate(() => ({
   pending: document.getElementById("log-line").textContent,
 }));
 const status = (page) => page.textContent("#status");
+// The row in progress as the text view shows it: its text, and its blanks up
+// to the cursor.
+const pendingRow = (screen) => {
+  const row = screen.rows[screen.row - 1];
+  return row.slice(0, Math.max(row.trimEnd().length, screen.column - 1));
+};
 const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
 
 const shared = sharedBrowserAndServer();
@@ -194,14 +200,25 @@ describe("the page", { concurrency: 4 }, () => {
         await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && rowReads(1, "YOU ARE IN AN ELEVATOR")(screen));
       });
 
-      test("New game asks first in a game in progress, at once after an ending; a resume of another version starts afresh", async (context) => {
+      test("New game asks first in a game in progress, at once after an ending; typed keys never answer it", async (context) => {
         const page = await openGame(context, origin.url());
         await typeLines(page, ["E"]);
         await page.click("#new-game");
-        assert.equal(await focusedId(page), "new-game-confirm");
-        await page.click("#screen");
+        // The question leaves the keys with the game: a typed Enter plays.
+        assert.equal(await focusedId(page), "keyboard");
         await typeLines(page, ["I"]);
         await waitForScreen(page, "waiting", rowReads(23, "NOTHING."));
+        assert.ok(await page.isVisible("#new-game-ask"));
+        await page.keyboard.press("Escape");
+        assert.ok(await page.isHidden("#new-game-ask"));
+        assert.ok(rowReads(1, "YOU ARE IN A SMALL BATHROOM")(await readScreen(page)));
+        // Enter or Space on the answer starts over once the player moved there.
+        await page.click("#new-game");
+        await page.focus("#new-game-confirm");
+        await page.keyboard.press("Space");
+        await waitForScreen(page, "waiting", (screen) => firstScreen(screen) && atPrompt(screen));
+        await typeLines(page, ["E"]);
+        await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
         await page.click("#new-game");
         await page.click("#new-game-cancel");
         assert.equal(await focusedId(page), "keyboard");
@@ -219,18 +236,6 @@ describe("the page", { concurrency: 4 }, () => {
         await page.click("#new-game");
         await waitForScreen(page, "waiting", firstScreen);
         assert.ok(await page.isHidden("#new-game-ask"));
-
-        await typeLines(page, ["E"]);
-        await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
-        await page.evaluate(() => {
-          for (const area of [localStorage, sessionStorage]) {
-            const key = Object.keys(area).find((name) => name.startsWith("vantaris-page:game"));
-            area.setItem(key, area.getItem(key).replace(/"version":"[^"]*"/, '"version":"0.0.1"'));
-          }
-        });
-        await reload(page);
-        await waitForScreen(page, "waiting", firstScreen);
-        assert.match(await status(page), /another version/);
       });
 
       if (!origin.http) {
@@ -274,6 +279,341 @@ describe("the page", { concurrency: 4 }, () => {
     });
   }
 
+  describe("keeping the game: versions, tabs, damaged records, full storage, history", { concurrency: 4 }, () => {
+    const keptRecord = (page, area = "localStorage") => page.evaluate((name) => window[name].getItem("vantaris-page:game"), area);
+    const savedGameText = (page) => page.evaluate(() => localStorage.getItem("vantaris/VANTADAT"));
+    // The lines the inventory wrote after the last "YOUR ACTION? I".
+    const inventory = (screen) => {
+      const start = screen.rows.findLastIndex((row) => row.trimEnd() === "YOUR ACTION? I");
+      return start === -1 ? [] : screen.rows.slice(start + 1, screen.row - 1).map((row) => row.trimEnd()).filter(Boolean);
+    };
+    // Polls an asynchronous condition, which waitForFunction cannot.
+    const until = async (condition, timeout = 10000) => {
+      for (const deadline = Date.now() + timeout; !(await condition());) {
+        assert.ok(Date.now() < deadline, "the condition did not come true in time");
+        await new Promise((done) => setTimeout(done, 50));
+      }
+    };
+    const projectVersion = /project\(vantaris VERSION ([0-9.]+)/.exec(readFileSync(`${repository}/CMakeLists.txt`, "utf8"))[1];
+
+    // A site of version A, then of version B (another version number), from
+    // one server that sends what `headers` give.
+    function versionedServer(headers = {}) {
+      const pageA = readFileSync(`${site}/index.html`, "utf8");
+      const workerA = readFileSync(`${site}/sw.js`, "utf8");
+      const pageB = pageA.replace("<title>Vantaris</title>", "<title>Vantaris B</title>")
+        .replaceAll(`const VERSION = "${projectVersion}"`, 'const VERSION = "9.9.9"');
+      assert.notEqual(pageB.indexOf('const VERSION = "9.9.9"'), -1);
+      const workerB = workerA.replace(/const CACHE = "([^"]*)"/, 'const CACHE = "$1-b"');
+      const state = { published: false };
+      const serve = (type, a, b) => (response) => {
+        response.writeHead(200, { "content-type": type, ...headers });
+        response.end(state.published ? b : a);
+      };
+      const files = {
+        "/index.html": serve("text/html; charset=utf-8", pageA, pageB),
+        "/sw.js": serve("text/javascript", workerA, workerB),
+      };
+      return { state, pageB, start: () => startServer(files) };
+    }
+
+    const updateServers = [
+      { name: "Cache-Control: max-age=600", headers: { "cache-control": "max-age=600" } },
+      { name: "an old Last-Modified", headers: { "last-modified": new Date(Date.now() - 7 * 86400000).toUTCString() } },
+    ];
+    for (const { name, headers } of updateServers) {
+      test(`under a server that sends ${name}, a new version arrives by the second load and its cache holds only its own files`, async (context) => {
+        const versions = versionedServer(headers);
+        const server = await versions.start();
+        try {
+          const page = await openGame(context, server.url("index.html"));
+          await until(() => page.evaluate(async () => Boolean(navigator.serviceWorker.controller) && (await caches.keys()).length === 1));
+          await typeLines(page, ["E"]);
+          await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+          versions.state.published = true;
+          // The load that reaches the server once B is published; the open
+          // tab is told and plays on.
+          await page.reload();
+          await waitForScreen(page, "waiting");
+          await page.waitForFunction(() => /new version of Vantaris has arrived/.test(document.getElementById("status").textContent),
+            null, { timeout: 10000 });
+          await typeLines(page, ["I"]);
+          await waitForScreen(page, "waiting", rowReads(23, "NOTHING."));
+          await page.reload();
+          await waitForScreen(page, "waiting");
+          assert.equal(await page.title(), "Vantaris B");
+          const cached = await page.evaluate(async () => {
+            const names = await caches.keys();
+            const cache = await caches.open(names[0]);
+            return { names, page: await (await cache.match("index.html")).text(), root: await (await cache.match("./")).text() };
+          });
+          assert.equal(cached.names.length, 1);
+          assert.ok(cached.page === versions.pageB && cached.root === versions.pageB, "the new version's cache holds an old page");
+        } finally {
+          await server.close();
+        }
+      });
+    }
+
+    test("a game in progress kept by version A goes on in version B from the game's state, and B replays its own", async (context) => {
+      // Without the worker, which would keep serving A.
+      await context.addInitScript(() => { delete Navigator.prototype.serviceWorker; });
+      const versions = versionedServer({ "cache-control": "no-store" });
+      const server = await versions.start();
+      try {
+        const page = await openGame(context, server.url("index.html"));
+        // The winning game's first steps, which carry things through several
+        // rooms and open doors, then the inventory.
+        await typeLines(page, sessionLines("winning_escape").slice(0, 31));
+        await waitForScreen(page, "waiting", atPrompt);
+        await typeLines(page, ["I"]);
+        const inA = await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && inventory(screen).length > 1);
+        const roomA = inA.rows[0];
+        assert.notEqual(roomA.trimEnd(), "YOU ARE IN A DETENTION CELL");
+        versions.state.published = true;
+        const resumed = await reload(page);
+        assert.equal(resumed.rows[0], roomA);
+        assert.match(await status(page), /another version.*goes on/);
+        assert.equal((await readScreen(page)).rows[23].trimEnd(), "YOUR ACTION?");
+        // A game carried over is a game in progress: New game asks first.
+        await page.click("#new-game");
+        assert.ok(await page.isVisible("#new-game-ask"));
+        await page.keyboard.press("Escape");
+        await typeLines(page, ["I"]);
+        const inB = await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && inventory(screen).length > 1);
+        assert.deepEqual(inventory(inB), inventory(inA));
+        // History came along too.
+        await page.keyboard.press("ArrowUp");
+        await waitForScreen(page, "waiting", (screen) => screen.rows[screen.row - 1].trimEnd() === "YOUR ACTION? I");
+        await page.keyboard.press("Escape");
+        const before = await waitForScreen(page, "waiting", atPrompt);
+        assert.deepEqual(await reload(page), before);
+        assert.match(await status(page), /restored.*New game/);
+      } finally {
+        await server.close();
+      }
+    });
+
+    test("a copy of a tab, by window.open or with its session storage, never drops the other tab's record", async (context) => {
+      const first = await openGame(context, fileUrl("index.html"));
+      await typeLines(first, ["E"]);
+      await waitForScreen(first, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+      const kept = await keptRecord(first);
+      const session = await keptRecord(first, "sessionStorage");
+      const [opened] = await Promise.all([context.waitForEvent("page"), first.evaluate(() => { window.open(location.href); })]);
+      await opened.waitForURL(/index\.html$/);
+      // A tab whose session storage is a copy of the first tab's, as the
+      // browser's Duplicate makes it.
+      const copied = await openGame(context, fileUrl("index.html"), rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+      await copied.evaluate((record) => sessionStorage.setItem("vantaris-page:game", record), session);
+      await copied.goto(fileUrl("index.html"));
+      for (const copy of [opened, copied]) {
+        await waitForScreen(copy, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+        await typeLines(copy, ["QUIT", "Y"]);
+        await waitForScreen(copy, "ended");
+        assert.equal(await keptRecord(first), kept, "a copy of the tab dropped the game the first tab kept");
+      }
+      const fresh = await openGame(context, fileUrl("index.html"), rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+      assert.match(await status(fresh), /restored/);
+    });
+
+    // Each case: the record as a player's own game kept it, and what is done to it.
+    const damaged = [
+      ["truncated", (text) => text.slice(0, text.length >> 1)],
+      ["not an object", () => "42"],
+      ["an array", () => "[]"],
+      ["keys not a string", (text, record) => JSON.stringify({ ...record, keys: 5 })],
+      ["files not an array", (text, record) => JSON.stringify({ ...record, files: {} })],
+      ["state not a string", (text, record) => JSON.stringify({ ...record, state: 3 })],
+      ["no state", (text, record) => JSON.stringify({ ...record, state: undefined })],
+      ["history not an array", (text, record) => JSON.stringify({ ...record, history: "E" })],
+      ["writer missing", (text, record) => JSON.stringify({ ...record, writer: null })],
+      ["format unknown", (text, record) => JSON.stringify({ ...record, format: 99 })],
+      ["format 1 of this version", (text, record) => JSON.stringify({ ...record, format: 1 })],
+      ["huge keys", (text, record) => JSON.stringify({ ...record, keys: "X\b".repeat(1 << 20) + "X" })],
+      ["absurdly many files", (text, record) => JSON.stringify({ ...record, files: Array(20000).fill({ write: 0 }) })],
+      ["absurdly long history", (text, record) => JSON.stringify({ ...record, history: Array(5000).fill("E") })],
+      ["a history line past the limit", (text, record) => JSON.stringify({ ...record, history: ["E".repeat(256)] })],
+      ["a negative write answer", (text, record) => JSON.stringify({ ...record, keys: "SAVE\r\r", files: [{ write: -1 }] })],
+      ["an absurd read answer", (text, record) => JSON.stringify({ ...record, keys: "LOAD\r\r", files: [{ read: 7 }] })],
+      ["keys outside the key set", (text, record) => JSON.stringify({ ...record, keys: "E\u0001\r" })],
+      ["a key above Left", (text, record) => JSON.stringify({ ...record, keys: "E\u0105\r" })],
+      ["a tab key", (text, record) => JSON.stringify({ ...record, keys: "E\t\r" })],
+      ["a null file entry", (text, record) => JSON.stringify({ ...record, keys: "SAVE\r\r", files: [null] })],
+      ["a read without bytes", (text, record) => JSON.stringify({ ...record, keys: "LOAD\r\r", files: [{ read: 0 }] })],
+      ["bytes past 255", (text, record) => JSON.stringify({ ...record, keys: "LOAD\r\r", files: [{ read: 0, bytes: "\u0100" }] })],
+      ["an entry with extra fields", (text, record) => JSON.stringify({ ...record, keys: "SAVE\r\r", files: [{ write: 0, read: 0 }] })],
+      ["fewer answers than SAVEs", (text, record) => JSON.stringify({ ...record, keys: "E\rSAVE\r\r", files: [] })],
+      ["fewer answers than LOADs", (text, record) => JSON.stringify({ ...record, keys: "LOAD\r\r", files: [] })],
+      ["more answers than SAVEs and LOADs", (text, record) => JSON.stringify({ ...record, keys: "E\r", files: [{ write: 0 }] })],
+      ["a LOAD's answer for a SAVE", (text, record) => JSON.stringify({ ...record, keys: "SAVE\r\r", files: [{ read: 1 }] })],
+      ["a start that is not a string", (text, record) => JSON.stringify({ ...record, start: 5 })],
+      ["a start that is no saved game", (text, record) => JSON.stringify({ ...record, start: "garbage" })],
+      ["another version's state that is no saved game", (text, record) => JSON.stringify({ ...record, version: "0.0.1", state: "garbage" })],
+    ];
+    for (const [name, damage] of damaged) {
+      test(`a damaged record (${name}) gives a playable page, a true message and an untouched saved game`, async (context) => {
+        const page = await openGame(context, fileUrl("index.html"));
+        await typeLines(page, ["SAVE", "", "E"]);
+        await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+        const savedBefore = await savedGameText(page);
+        const text = await keptRecord(page);
+        const bad = damage(text, JSON.parse(text));
+        await page.evaluate((record) => {
+          sessionStorage.removeItem("vantaris-page:game");
+          localStorage.setItem("vantaris-page:game", record);
+        }, bad);
+        await page.reload();
+        await waitForScreen(page, "waiting", (screen) => firstScreen(screen) && atPrompt(screen), 10000);
+        const told = await status(page);
+        assert.match(told, /damaged/);
+        assert.doesNotMatch(told, /another version|restored/);
+        assert.equal(await savedGameText(page), savedBefore, "the saved game was touched");
+        assert.notEqual(await keptRecord(page), bad, "the damaged record was kept");
+        await typeLines(page, ["E"]);
+        await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+        const other = await openGame(context, fileUrl("index.html"), rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+        assert.doesNotMatch(await status(other), /damaged/);
+      });
+    }
+
+    test("storage that fills up is told once in words; the game goes on, and a restore claims no later point", async (context) => {
+      const page = await openGame(context, fileUrl("index.html"));
+      await typeLines(page, ["E"]);
+      await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+      await page.evaluate(() => {
+        const real = Storage.prototype.setItem;
+        Storage.prototype.setItem = function (name, value) {
+          if (name === "vantaris-page:game") throw new DOMException("full", "QuotaExceededError");
+          return real.call(this, name, value);
+        };
+      });
+      await typeLines(page, ["W"]);
+      await waitForScreen(page, "waiting", (screen) => firstScreen(screen) && atPrompt(screen));
+      assert.match(await status(page), /no longer kept.*goes on.*Download saved game/);
+      await page.evaluate(() => { document.getElementById("status").textContent = ""; });
+      await typeLines(page, ["I"]);
+      await waitForScreen(page, "waiting", rowReads(23, "NOTHING."));
+      assert.equal(await status(page), "");
+      const other = await openGame(context, fileUrl("index.html"), rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+      assert.match(await status(other), /restored as it was last kept/);
+    });
+
+    test("a new page and a game just started by New game are not reported as restored", async (context) => {
+      const page = await openGame(context, fileUrl("index.html"));
+      assert.equal(await status(page), "");
+      await reload(page);
+      assert.equal(await status(page), "");
+      await typeLines(page, ["E"]);
+      await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+      await page.click("#new-game");
+      await page.click("#new-game-confirm");
+      await waitForScreen(page, "waiting", (screen) => firstScreen(screen) && atPrompt(screen));
+      await reload(page);
+      assert.equal(await status(page), "");
+    });
+
+    test("of two tabs saving at once, only the one whose saved game was replaced hears of it", async (context) => {
+      const cell = await openGame(context, fileUrl("index.html"));
+      const bathroom = await openGame(context, fileUrl("index.html"));
+      await typeLines(bathroom, ["E"]);
+      await waitForScreen(bathroom, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+      // Each tab's own saved game, told apart by its room.
+      const savedIn = new Map();
+      for (const page of [cell, bathroom]) {
+        await typeLines(page, ["SAVE", ""]);
+        await waitForScreen(page, "waiting", atPrompt);
+        savedIn.set(await savedGameText(page), page);
+      }
+      assert.equal(savedIn.size, 2);
+      for (let round = 0; round < 3; round++) {
+        await Promise.all([cell, bathroom].map((page) => typeLines(page, ["SAVE", ""])));
+        for (const page of [cell, bathroom]) await waitForScreen(page, "waiting", atPrompt);
+        await new Promise((done) => setTimeout(done, 200));
+        const owner = savedIn.get(await savedGameText(cell));
+        const other = owner === cell ? bathroom : cell;
+        assert.doesNotMatch(await status(owner), /Another tab/, "the tab whose SAVE is the saved game was told another tab replaced it");
+        assert.match(await status(other), /Another tab/);
+      }
+    });
+
+    test("help shows the version running", async (context) => {
+      const page = await openGame(context, fileUrl("index.html"));
+      assert.equal(await page.textContent("#version"), `This is Vantaris ${projectVersion}.`);
+    });
+  });
+
+  describe("command history", { concurrency: 2 }, () => {
+    const lineNow = (screen) => screen.rows[screen.row - 1].trimEnd();
+    // Presses a key and waits for the line at the cursor to read `text`.
+    async function pressFor(page, key, text) {
+      await page.keyboard.press(key);
+      return waitForScreen(page, "waiting", (screen) => lineNow(screen) === text);
+    }
+
+    test("Up and Down go through the commands, stop at both ends, give back the half-typed line, leave answers out, and survive a reload", async (context) => {
+      const page = await openGame(context, fileUrl("index.html"));
+      // Down before any Up, and Up with no history, do nothing.
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("ArrowUp");
+      await page.keyboard.type("E");
+      await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? E"));
+      await page.keyboard.press("Enter");
+      // READY DISK's answer, the same command twice, an empty line and QUIT's answer.
+      await typeLines(page, ["SAVE", "DISK", "W", "W", "", "QUIT", "N", "I"]);
+      await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && rowReads(23, "NOTHING.")(screen));
+      await page.keyboard.type("EXA");
+      await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? EXA"));
+      await page.keyboard.press("ArrowDown");
+      const commands = ["E", "SAVE", "W", "QUIT", "I"];
+      for (const command of [...commands].reverse()) await pressFor(page, "ArrowUp", `YOUR ACTION? ${command}`);
+      await page.keyboard.press("ArrowUp");
+      await pressFor(page, "ArrowDown", "YOUR ACTION? SAVE");
+      for (const command of commands.slice(2)) await pressFor(page, "ArrowDown", `YOUR ACTION? ${command}`);
+      await pressFor(page, "ArrowDown", "YOUR ACTION? EXA");
+      await page.keyboard.press("ArrowDown");
+      await page.keyboard.type("M");
+      await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? EXAM"));
+      // A recalled command, edited and entered, is a command like any other.
+      await page.keyboard.press("Escape");
+      await pressFor(page, "ArrowUp", "YOUR ACTION? I");
+      await pressFor(page, "ArrowUp", "YOUR ACTION? QUIT");
+      await page.keyboard.press("Backspace");
+      await page.keyboard.type("CK");
+      await page.keyboard.press("Enter");
+      await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && screen.rows.some((row) => row.startsWith("YOUR ACTION? QUICK")));
+
+      // The history comes back with the game, in the text view too.
+      await reload(page);
+      await page.click("#view");
+      await pressFor(page, "ArrowUp", "YOUR ACTION? QUICK");
+      await pressFor(page, "ArrowUp", "YOUR ACTION? I");
+      await page.waitForFunction(() => document.getElementById("log-line").textContent === "YOUR ACTION? I");
+      assert.equal(await page.inputValue("#keyboard"), "I");
+      // Inside a turn Up does nothing.
+      await page.keyboard.press("Escape");
+      await typeLines(page, ["QUIT"]);
+      await waitForScreen(page, "waiting", (screen) => lineNow(screen) === "DO YOU WANT TO QUIT?");
+      await page.keyboard.press("ArrowUp");
+      await page.keyboard.type("N");
+      await waitForScreen(page, "waiting", (screen) => lineNow(screen) === "DO YOU WANT TO QUIT? N");
+    });
+
+    test("a command comes back as the game took it: capitals off, and 255 characters of a longer line", async (context) => {
+      const page = await openGame(context, fileUrl("index.html"));
+      await page.click("#caps-lock");
+      await typeLines(page, ["exam cot", "A".repeat(300)]);
+      await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && screen.rows.some((row) => row.startsWith("YOUR ACTION? AAAA")));
+      await page.keyboard.press("ArrowUp");
+      await page.waitForFunction(() => document.getElementById("keyboard").value === "A".repeat(255));
+      await page.keyboard.press("ArrowUp");
+      await page.waitForFunction(() => document.getElementById("keyboard").value === "exam cot");
+      await page.keyboard.press("Enter");
+      await waitForScreen(page, "waiting", (screen) => atPrompt(screen) &&
+        screen.rows.filter((row) => row.startsWith("YOUR ACTION? exam cot")).length === 2);
+    });
+  });
+
   describe("the log, the text view, the capitals, the help and the messages", { concurrency: 2 }, () => {
     test("the log holds each line of the plain transcript by the next wait, the row in progress last, the textbox the typed line", async (context) => {
       const page = await openGame(context, fileUrl("index.html"));
@@ -291,7 +631,7 @@ describe("the page", { concurrency: 4 }, () => {
         const screen = await readScreen(page);
         const log = await readLog(page);
         assert.deepEqual(log.lines, expected.slice(0, log.lines.length));
-        assert.equal(log.pending, screen.rows[screen.row - 1].trimEnd());
+        assert.equal(log.pending, pendingRow(screen));
         assert.equal(await page.inputValue("#keyboard"), "");
       }
       await waitForScreen(page, "ended");
@@ -343,7 +683,11 @@ describe("the page", { concurrency: 4 }, () => {
       }));
       assert.ok(seen.size >= 14 && seen.bottom <= 721 && seen.scrolled > 0 && seen.lines > 40 &&
         Math.abs(seen.gap) < 1 && seen.ruleHeight === seen.lineHeight, JSON.stringify(seen));
-      assert.equal((await readLog(page)).pending, screen.rows[23].trimEnd());
+      assert.equal((await readLog(page)).pending, "YOUR ACTION? ");
+      await page.keyboard.type("E");
+      await page.waitForFunction(() => document.getElementById("log-line").textContent === "YOUR ACTION? E");
+      await page.keyboard.press("Backspace");
+      await page.waitForFunction(() => document.getElementById("log-line").textContent === "YOUR ACTION? ");
       await page.reload();
       await waitForScreen(page, "waiting");
       assert.equal(await page.getAttribute("#view", "aria-pressed"), "true");
@@ -393,6 +737,28 @@ describe("the page", { concurrency: 4 }, () => {
         await typeLines(page, ["LOAD", ""]);
         await waitForScreen(page, "waiting", (screen) => rowReads(23, "THE SAVED GAME IS DAMAGED.")(screen) && atPrompt(screen));
         assert.match(await status(page), /damaged/);
+      }
+    });
+
+    test("no frame is laid out between the page's script and the first prompt, in twenty loads from the disk", async (context) => {
+      // Every frame from the start of the document: one in which the page's
+      // script has run but the game has not reached its first prompt is a
+      // frame the player sees half made.
+      await context.addInitScript(() => {
+        window.halfFrames = 0;
+        const look = () => {
+          const screen = document.getElementById("screen");
+          if (typeof VantarisPage !== "undefined" && screen && screen.dataset.state === "loading") window.halfFrames++;
+          requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+      });
+      const page = await context.newPage();
+      for (let load = 0; load < 20; load++) {
+        await page.goto(fileUrl("index.html"));
+        await waitForScreen(page, "waiting", firstScreen);
+        await page.evaluate(() => new Promise(requestAnimationFrame));
+        assert.equal(await page.evaluate(() => window.halfFrames), 0, `a frame before the first prompt in load ${load + 1}`);
       }
     });
 

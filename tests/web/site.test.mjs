@@ -143,7 +143,7 @@ for (const origin of origins) {
       await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? E"));
       await page.keyboard.press("Enter");
       await waitForScreen(page, "waiting", shows(terminalScreen("bathroom", 24, 14)));
-      for (const key of ["F2", "ArrowUp", "ArrowRight", "Home", "Delete", "Control+B", "Alt+X"]) await page.keyboard.press(key);
+      for (const key of ["F2", "ArrowRight", "Home", "Delete", "Control+B", "Alt+X"]) await page.keyboard.press(key);
       await page.keyboard.type("é€\t");
       await typeLines(page, ["I"]);
       await waitForScreen(page, "waiting", shows(terminalScreen("inventory", 24, 14)));
@@ -335,8 +335,8 @@ for (const origin of origins) {
     });
 
     if (origin.http) {
-      // Over a slow network the page's script runs while the rest of the
-      // page, the game's module, is still on its way.
+      // Over a slow network the page shows while its script, which holds
+      // the game's module, is still on its way.
       test("keys typed while the game loads reach it", async (page) => {
         const html = readFileSync(`${site}/index.html`, "utf8");
         const moduleStart = html.lastIndexOf("<script>");
@@ -352,7 +352,7 @@ for (const origin of origins) {
         });
         try {
           await page.goto(slow.url("slow.html"), { waitUntil: "commit" });
-          await page.waitForFunction(() => typeof VantarisPage === "object");
+          await page.waitForFunction(() => document.activeElement && document.activeElement.id === "keyboard");
           assert.equal((await readScreen(page)).state, "loading");
           await typeLines(page, ["E"]);
           release();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/console.hpp"
+
 // What the terminal line does alike on every system; its modes and signals
 // are in the system's own file beside this one.
 
@@ -9,8 +11,9 @@ namespace vantaris {
 
 namespace {
 
-// A line of 255 characters after a prompt fills four rows of the screen.
-constexpr std::size_t kWrappedRows = 4;
+// The most rows above its last one that a line of the editor's longest
+// length fills, wherever on its row it begins.
+constexpr std::size_t kWrappedRows = (kLineLimit + kScreenColumns - 2) / kScreenColumns;
 
 }  // namespace
 

@@ -5,19 +5,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "web/page_contract.hpp"
+
 namespace vantaris {
 
 namespace {
 
-// The page's answers, as in VantarisPage.readFile and writeFile.
-constexpr int kStored = 0;
-constexpr int kMissing = 1;
-constexpr int kFull = 2;
-
-// As the terminal edition does, only the first 64 KiB of a stored item is
-// read: far more than any saved game, and a huge item is then a damaged
-// saved game rather than more than the module's memory can hold.
-constexpr int kReadLimit = 64 * 1024;
+using page::kFull;
+using page::kMissing;
+using page::kReadLimit;
+using page::kStored;
 
 // The bodies are JavaScript, which clang-format would take for C++.
 // clang-format off

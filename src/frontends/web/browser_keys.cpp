@@ -3,21 +3,20 @@
 #include <emscripten.h>
 
 #include "console/program_end.hpp"
+#include "web/page_contract.hpp"
 
 namespace vantaris {
 
 namespace {
 
-// What the page's key queue answers besides a key code.
-constexpr int kNoKey = -1;
-constexpr int kNewGame = -2;
+using page::kNewGame;
+using page::kNoKey;
 
 // A run of queued keys yields to the browser after this long.
 constexpr double kSliceMilliseconds = 12;
 
 // clang-format off
 EM_JS(int, vt_take_key, (), { return VantarisPage.takeKey(); });
-EM_JS(void, vt_command_prompt, (), { VantarisPage.commandPrompt(); });
 EM_JS(void, vt_set_state, (const char* state), { VantarisPage.setState(UTF8ToString(state)); });
 EM_ASYNC_JS(void, vt_key_arrival, (), { await VantarisPage.keyArrival(); });
 EM_ASYNC_JS(void, vt_breathe, (), { await VantarisPage.breathe(); });
@@ -25,11 +24,9 @@ EM_ASYNC_JS(void, vt_breathe, (), { await VantarisPage.breathe(); });
 
 }  // namespace
 
-BrowserKeySource::BrowserKeySource(Redraw redraw, AtPrompt atPrompt)
-    : redraw_(std::move(redraw)), atPrompt_(std::move(atPrompt)), lastYield_(emscripten_get_now()) {}
+BrowserKeySource::BrowserKeySource(Redraw redraw) : redraw_(std::move(redraw)), lastYield_(emscripten_get_now()) {}
 
 std::optional<int> BrowserKeySource::nextKey() {
-    if (lineStart_ && atPrompt_()) vt_command_prompt();
     if (emscripten_get_now() - lastYield_ > kSliceMilliseconds) {
         redraw_();
         vt_breathe();
@@ -45,7 +42,6 @@ std::optional<int> BrowserKeySource::nextKey() {
         key = vt_take_key();
     }
     if (key == kNewGame) restart();
-    lineStart_ = key == keys::kEnter;
     return key;
 }
 

@@ -15,15 +15,10 @@ namespace vantaris {
 //
 // A request from the page to start a new game ends the running one: nextKey()
 // throws ProgramEnd{Ending::Interrupted}, and takeRestart() says why.
-//
-// Before the first key and each key after Enter it asks `atPrompt` whether
-// the game has just asked for a new command, and if so tells the page, which
-// keeps the game from there so that a reload can resume it.
 class BrowserKeySource : public KeySource {
 public:
     using Redraw = std::function<void()>;
-    using AtPrompt = std::function<bool()>;
-    BrowserKeySource(Redraw redraw, AtPrompt atPrompt);
+    explicit BrowserKeySource(Redraw redraw);
 
     std::optional<int> nextKey() override;
 
@@ -34,8 +29,6 @@ private:
     [[noreturn]] void restart();
 
     Redraw redraw_;
-    AtPrompt atPrompt_;
-    bool lineStart_ = true;
     double lastYield_ = 0;
     bool restarting_ = false;
 };

@@ -23,6 +23,9 @@ foreach(part script module)
   endif()
 endforeach()
 string(REPLACE "@VANTARIS_VERSION@" "${VERSION}" script "${script}")
+string(REPLACE "@VANTARIS_VERSION@" "${VERSION}" help "${help}")
+include(${SOURCE}/page_constants.cmake)
+page_constants(script)
 
 # The module's WebAssembly is base64 inside it; where the browser has
 # Uint8Array.fromBase64 it decodes it in one native call, faster than the
@@ -35,8 +38,11 @@ endif()
 string(REPLACE "${decoder}" "${decoder}if(Uint8Array.fromBase64)return Uint8Array.fromBase64(s);" module "${module}")
 string(REPLACE "<!-- help -->" "${help}" page "${page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${style}</style>" page "${page}")
-string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${script}</script>" page "${page}")
-string(REPLACE "<script src=\"vantaris.js\"></script>" "<script>\n${module}\n</script>" page "${page}")
+# The page's script and the module in one classic script, so that no frame
+# is laid out between them before the first prompt; keys typed before it runs
+# wait in the autofocused textbox.
+string(REPLACE "<script src=\"page.js\"></script>\n" "" page "${page}")
+string(REPLACE "<script src=\"vantaris.js\"></script>" "<script>\n${script}\n${module}\n</script>" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
 string(SHA256 digest "${page}")

@@ -6,22 +6,34 @@
 
 const VantarisPage = (() => {
   const VERSION = "@VANTARIS_VERSION@";
-  const ROWS = 25;
-  const COLUMNS = 80;
-  const ENTER = 13, BACKSPACE = 8, ESCAPE = 27, LEFT_ARROW = 0x104;
-  // The longest line the game's line editor takes; keys past it do nothing.
-  const LINE_LIMIT = 255;
+  // Written in from the game's headers when the site is built.
+  const GAME = { /* @PAGE_CONSTANTS@ */ };
+  const ROWS = GAME.kScreenRows, COLUMNS = GAME.kScreenColumns;
+  const ENTER = GAME.kEnter, BACKSPACE = GAME.kBackspace, ESCAPE = GAME.kEscape, LEFT_ARROW = GAME.kLeftArrow;
   // What takeKey() answers besides a key.
-  const NO_KEY = -1, NEW_GAME = -2;
+  const NO_KEY = GAME.kNoKey, NEW_GAME = GAME.kNewGame;
   // File statuses, as the game reads them.
-  const STORED = 0, MISSING = 1, FULL = 2, REFUSED = 3;
+  const STORED = GAME.kStored, MISSING = GAME.kMissing, FULL = GAME.kFull, REFUSED = GAME.kRefused;
+  // Up and Down in the key queue: they go through the command history and
+  // never reach the game.
+  const HISTORY_BACK = "back", HISTORY_FORWARD = "forward";
   // The game's files are "vantaris/NAME"; the page's own items have names
   // no file can have.
   const STORAGE_PREFIX = "vantaris/";
   const RESUME = "vantaris-page:game";
   const CAPITALS_CHOICE = "vantaris-page:capitals";
   const VIEW_CHOICE = "vantaris-page:view";
-  const RESUME_FORMAT = 1;
+  const RESUME_FORMAT = 2;
+  // What a kept record can hold at most: far beyond any game played, and
+  // within what a browser's storage takes.
+  const LARGEST_KEPT_KEYS = 1 << 21;
+  const LARGEST_KEPT_FILES = 1 << 14;
+  // A LOAD reads at most this much of a stored file.
+  const LARGEST_KEPT_FILE = GAME.kReadLimit;
+  const LARGEST_KEPT_STATE = 4096;
+  const LARGEST_ID = 64;
+  // The commands the history holds.
+  const HISTORY_LENGTH = 200;
   // A saved game is under 2 KB; a file far beyond that is not one.
   const LARGEST_OPENED_FILE = 1 << 20;
   // Keys queued beyond this are dropped (a paste of several megabytes).
@@ -84,15 +96,19 @@ const VantarisPage = (() => {
 
   // --- The game in progress ---------------------------------------------------
   //
-  // A game is kept as the keys the game has taken since it started and what
-  // each of its SAVEs and LOADs got from the storage. To resume, the page
-  // plays the keys again, undrawn, with each SAVE and LOAD given its recorded
-  // answer, never today's storage. It is kept at each command prompt, in this
-  // tab's session storage (a reload resumes this tab's own game) and in the
-  // local storage (a new tab or a reopened browser resumes the game that
-  // waited last).
+  // A game is kept as the keys that changed its lines since it started (and
+  // the state it started from, when it went on from another version's), what
+  // each of its SAVEs and LOADs got from the storage, its commands for the
+  // history, and the game's state at the last command as the saved game holds
+  // it. To resume, the same version plays the keys again, undrawn, with each
+  // SAVE and LOAD given its recorded answer, never today's storage; another
+  // version starts from the state, which every version reads alike. It is
+  // kept at each command prompt, in this tab's session storage (a reload
+  // resumes this tab's own game) and in the local storage (a new tab or a
+  // reopened browser resumes the game that waited last). Each load of the
+  // page has an identity of its own, and drops only a record it wrote.
 
-  let gameId = newGameId();
+  const loadId = Date.now().toString(36) + Math.random().toString(36).slice(2);
   let gameKeys = [];
   let gameFiles = [];
   let checkpoint = null;
@@ -101,29 +117,69 @@ const VantarisPage = (() => {
   let replayIndex = 0;
   let replayFiles = [];
   let replayFileIndex = 0;
-  let restoring = false;
-  // The line being typed, as the game's line editor holds it.
-  let typedLine = "";
-
-  function newGameId() {
-    return Date.now().toString(36) + Math.random().toString(36).slice(2);
-  }
+  // How the game in progress comes back: null, "replay" or "state"; or
+  // "damaged" once the replay found the record disagree with itself.
+  let restoring = null;
+  // The state this game started from, as text; null for a game from the start.
+  let gameStart = null;
+  let startFrom = null;
+  let keptHistory = null;
+  // The text of a record found damaged, to drop it where it is still found.
+  let damagedRecord = null;
+  let resumedRecord = null;
+  let keepingFailed = false;
+  // The line being typed, in the module's memory as it last told the page.
+  let lineMemory = null, lineAt = 0, lineLength = 0;
+  let atCommand = false;
+  // The commands entered, and where Up and Down have gone among them: null
+  // when not going through them, or the index of the one on the line.
+  let history = [];
+  let historyAt = null;
+  let halfTyped = "";
+  let recalled = [];
 
   const replaying = () => replayIndex < replayKeys.length;
+  const latin1Text = /^[\x00-\xff]*$/;
+  const keySet = /^[\x20-\x7e\r\b\x1b\u0104]*$/;
+  const commandText = /^[\x20-\x7e]+$/;
+  const isString = (value, limit) => typeof value === "string" && value.length <= limit;
+  const hasOnly = (entry, names) => Object.keys(entry).every((name) => names.includes(name));
 
+  // Whether a files entry is one the page writes: a LOAD's read with its
+  // bytes or its failure, or a SAVE's result.
+  function soundFile(entry) {
+    if (!entry || typeof entry !== "object" || Array.isArray(entry)) return false;
+    if ("write" in entry) return hasOnly(entry, ["write"]) && [STORED, FULL, REFUSED].includes(entry.write);
+    if (entry.read === STORED) {
+      return hasOnly(entry, ["read", "bytes"]) && isString(entry.bytes, LARGEST_KEPT_FILE) && latin1Text.test(entry.bytes);
+    }
+    return hasOnly(entry, ["read"]) && [MISSING, REFUSED].includes(entry.read);
+  }
+
+  // The record kept in `area`: null when there is none; otherwise the record,
+  // or { damaged } for one that fails a check, or { older } for one that an
+  // earlier version kept without the game's state, each with its text.
   function readRecord(area) {
     const text = fetchItem(area, RESUME);
     if (text === null) return null;
+    let record;
     try {
-      const record = JSON.parse(text);
-      if (record && record.format === RESUME_FORMAT && record.version === VERSION &&
-          typeof record.keys === "string" && Array.isArray(record.files) && typeof record.id === "string") {
-        return record;
-      }
+      record = JSON.parse(text);
     } catch (error) {
-      // unreadable: reported below
+      return { damaged: true, text };
     }
-    return { unreadable: true };
+    if (!record || typeof record !== "object") return { damaged: true, text };
+    if (record.format === 1 && isString(record.version, LARGEST_ID) && record.version !== VERSION) return { older: true, text };
+    const sound = record.format === RESUME_FORMAT && isString(record.version, LARGEST_ID) &&
+      isString(record.writer, LARGEST_ID) && isString(record.keys, LARGEST_KEPT_KEYS) && keySet.test(record.keys) &&
+      Array.isArray(record.files) && record.files.length <= LARGEST_KEPT_FILES && record.files.every(soundFile) &&
+      isString(record.state, LARGEST_KEPT_STATE) && record.state.length > 0 && latin1Text.test(record.state) &&
+      (record.start === null || (isString(record.start, LARGEST_KEPT_STATE) && latin1Text.test(record.start))) &&
+      Array.isArray(record.history) && record.history.length <= HISTORY_LENGTH &&
+      record.history.every((line) => isString(line, GAME.kLineLimit) && commandText.test(line));
+    if (!sound) return { damaged: true, text };
+    record.text = text;
+    return record;
   }
 
   // The first `count` keys as a string, a character a key, built in chunks
@@ -141,77 +197,140 @@ const VantarisPage = (() => {
     const record = JSON.stringify({
       format: RESUME_FORMAT,
       version: VERSION,
-      id: gameId,
+      writer: loadId,
       keys: keysText(gameKeys, checkpoint.keys),
       files: gameFiles.slice(0, checkpoint.files),
+      start: gameStart,
+      state: checkpoint.state,
+      history: checkpoint.history,
     });
-    store("sessionStorage", RESUME, record);
-    store("localStorage", RESUME, record);
-    saved = checkpoint;
+    const keptHere = store("sessionStorage", RESUME, record);
+    const keptForAll = store("localStorage", RESUME, record);
+    if (keptHere && keptForAll) {
+      saved = checkpoint;
+      keepingFailed = false;
+    } else if (!keepingFailed) {
+      keepingFailed = true;
+      say("This browser's storage is full or refuses the page, so the game in progress is no longer kept: " +
+        "a reload would not bring back what you play now. The game goes on; SAVE may fail with Error 61, " +
+        "and Download saved game still gives the last saved game.");
+    }
   }
 
+  // Drops this tab's record, and the local one if this load wrote it or it
+  // is the damaged one.
   function forgetGame() {
     dropItem("sessionStorage", RESUME);
     const last = readRecord("localStorage");
-    if (last && (last.unreadable || last.id === gameId)) dropItem("localStorage", RESUME);
+    if (last && (last.writer === loadId || (damagedRecord !== null && last.text === damagedRecord))) {
+      dropItem("localStorage", RESUME);
+    }
+    damagedRecord = null;
     checkpoint = null;
     saved = null;
   }
 
+  const DAMAGED = "The game in progress kept in this browser was damaged and could not be resumed; " +
+    "a new game has started. The saved game was not touched.";
+
   function resumeKeptGame() {
     let record = readRecord("sessionStorage");
-    const ownTab = record !== null && !record.unreadable;
-    if (!ownTab) {
-      const last = readRecord("localStorage");
-      if (last !== null) record = last;
-    }
+    // A reload of this tab takes its record over; a copy of the tab, or a new
+    // one, leaves it to the tab that wrote it until it moves on itself.
+    const ownRecord = record !== null && performance.getEntriesByType("navigation")[0]?.type === "reload";
+    if (record === null) record = readRecord("localStorage");
     if (record === null) return;
-    if (record.unreadable) {
-      dropItem("sessionStorage", RESUME);
-      dropItem("localStorage", RESUME);
-      say("The game in progress was kept by another version of Vantaris and cannot be resumed; a new game has started.");
+    if (record.damaged || record.older) {
+      damagedRecord = record.text;
+      forgetGame();
+      say(record.older
+        ? "The game in progress was kept by an earlier version of Vantaris, which kept too little to resume it; a new game has started."
+        : DAMAGED);
       return;
     }
-    // A new tab goes on from the game that waited last as a game of its own.
-    if (ownTab) gameId = record.id;
-    replayKeys = Array.from(record.keys, (ch) => ch.charCodeAt(0));
-    replayFiles = record.files;
-    restoring = true;
-    log.setAttribute("aria-live", "off");
+    if (record.version === VERSION) {
+      replayKeys = Array.from(record.keys, (ch) => ch.charCodeAt(0));
+      replayFiles = record.files;
+      gameStart = record.start;
+      if (replayKeys.length > 0) restoring = "replay";
+    } else {
+      gameStart = record.state;
+      keptHistory = record.history;
+      restoring = "state";
+    }
+    if (gameStart !== null) startFrom = Uint8Array.from(gameStart, (ch) => ch.charCodeAt(0));
+    if (!ownRecord) saved = { keys: replayKeys.length, files: replayFiles.length };
+    resumedRecord = record.text;
+    if (restoring) log.setAttribute("aria-live", "off");
   }
 
-  // Follows a key the game takes as its line editor does; false for a key
-  // that changes nothing there, which the kept game can leave out.
-  function followKey(key) {
-    if (key === ENTER) {
-      typedLine = "";
-      hint.hidden = true;
-    } else if (key >= 32 && key <= 126) {
-      if (typedLine.length >= LINE_LIMIT) return false;
-      typedLine += String.fromCharCode(key);
-    } else if (key === BACKSPACE || key === LEFT_ARROW || key === ESCAPE) {
-      if (!typedLine) return false;
-      typedLine = key === ESCAPE ? "" : typedLine.slice(0, -1);
-    }
-    return true;
+  // The kept game disagrees with itself (a SAVE or LOAD with no answer
+  // recorded, or answers left over): the replay stops and a new game starts.
+  function replayDamaged() {
+    damagedRecord = resumedRecord;
+    restoring = "damaged";
+    replayKeys = [];
+    replayIndex = 0;
+    newGameAsked = true;
+    restartMessage = DAMAGED;
+    wake();
   }
 
   function startOver() {
     forgetGame();
-    gameId = newGameId();
     gameKeys = [];
     gameFiles = [];
     replayKeys = [];
     replayIndex = 0;
     replayFiles = [];
     replayFileIndex = 0;
-    restoring = false;
+    restoring = null;
+    gameStart = null;
+    startFrom = null;
+    keptHistory = null;
+    history = [];
+    historyAt = null;
+    recalled = [];
     log.removeAttribute("aria-live");
-    typedLine = "";
+    lineLength = 0;
     lines = [];
     log.replaceChildren();
     logLine.textContent = "";
     hint.hidden = false;
+    if (restartMessage) say(restartMessage);
+    restartMessage = null;
+  }
+
+  // The line the game's editor holds now.
+  function typedLine() {
+    return lineLength === 0 ? "" : latin1(lineMemory.subarray(lineAt, lineAt + lineLength));
+  }
+
+  // Up and Down at a command: the page types the command for the game, as
+  // Esc and its characters as the game took them.
+  function goThroughHistory(step) {
+    if (!atCommand) return;
+    if (step === HISTORY_BACK) {
+      if (historyAt === null) {
+        if (history.length === 0) return;
+        halfTyped = typedLine();
+        historyAt = history.length;
+      }
+      if (historyAt === 0) return;
+      historyAt--;
+      recall(history[historyAt]);
+    } else if (historyAt !== null) {
+      historyAt++;
+      if (historyAt === history.length) {
+        historyAt = null;
+        recall(halfTyped);
+      } else {
+        recall(history[historyAt]);
+      }
+    }
+  }
+  function recall(line) {
+    recalled = [ESCAPE, ...Array.from(line, (ch) => ch.charCodeAt(0))];
   }
 
   // --- Keys ---------------------------------------------------------------
@@ -219,6 +338,7 @@ const VantarisPage = (() => {
   let queue = [];
   let head = 0;
   let newGameAsked = false;
+  let restartMessage = null;
   let wakeGame = null;
   let capitals = fetchItem("localStorage", CAPITALS_CHOICE) !== "off";
   let toldOfCapitals = false;
@@ -233,7 +353,7 @@ const VantarisPage = (() => {
 
   function typeKey(code) {
     if (queue.length - head >= LARGEST_QUEUE) return false;
-    if (code >= 97 && code <= 122) {
+    if (typeof code === "number" && code >= 97 && code <= 122) {
       if (capitals) {
         code -= 32;
       } else if (!toldOfCapitals) {
@@ -278,6 +398,8 @@ const VantarisPage = (() => {
       case "Backspace": return BACKSPACE;
       case "Escape": return ESCAPE;
       case "ArrowLeft": return LEFT_ARROW;
+      case "ArrowUp": return HISTORY_BACK;
+      case "ArrowDown": return HISTORY_FORWARD;
     }
     if (event.key.length !== 1) return null;
     const code = event.key.charCodeAt(0);
@@ -291,6 +413,12 @@ const VantarisPage = (() => {
   }
 
   document.addEventListener("keydown", (event) => {
+    // Esc answers the New-game question wherever the keys are: keep playing.
+    if (!ask.hidden && event.key === "Escape") {
+      event.preventDefault();
+      keepPlaying();
+      return;
+    }
     if (onControl(event.target)) return;
     const key = keyOf(event);
     if (key === null) return;
@@ -333,11 +461,12 @@ const VantarisPage = (() => {
     if (!event.isComposing) typeWhatWasLeft();
   });
   function showTypedLine() {
-    if (keyboard.value !== typedLine && !composing) {
-      keyboard.value = typedLine;
-      keyboard.setSelectionRange(typedLine.length, typedLine.length);
+    const line = typedLine();
+    if (keyboard.value !== line && !composing) {
+      keyboard.value = line;
+      keyboard.setSelectionRange(line.length, line.length);
     }
-    shownLine = typedLine;
+    shownLine = line;
   }
   let composing = false;
   keyboard.addEventListener("compositionstart", () => { composing = true; });
@@ -374,7 +503,7 @@ const VantarisPage = (() => {
   }
 
   function inProgress() {
-    return gameState !== "ended" && gameState !== "failed" && (gameKeys.length > 0 || head < queue.length || replaying());
+    return gameState !== "ended" && gameState !== "failed" && (gameKeys.length > 0 || gameStart !== null || head < queue.length || replaying());
   }
 
   function startNewGame() {
@@ -392,8 +521,11 @@ const VantarisPage = (() => {
       startNewGame();
       return;
     }
+    // The question does not take the keys: what the player types goes on
+    // reaching the game, and only a click or tap on the answer, or Enter or
+    // Space on it once the player has moved there, starts over.
     ask.hidden = false;
-    byId("new-game-confirm").focus();
+    focusGame();
   });
   byId("new-game-confirm").addEventListener("click", startNewGame);
   function keepPlaying() {
@@ -401,9 +533,6 @@ const VantarisPage = (() => {
     focusGame();
   }
   byId("new-game-cancel").addEventListener("click", keepPlaying);
-  ask.addEventListener("keydown", (event) => {
-    if (event.key === "Escape") keepPlaying();
-  });
 
   byId("save-download").addEventListener("click", () => {
     const bytes = savedGameName === null ? REFUSED : storageRead(savedGameName);
@@ -513,8 +642,13 @@ const VantarisPage = (() => {
   });
 
   // Another tab's SAVE, or its opened file, replaces this tab's saved game too.
+  // It is told only while the saved game is still the other tab's: the
+  // event may come after this tab's own SAVE replaced it again.
+  let ownSavedGame = null;
   window.addEventListener("storage", (event) => {
-    if (savedGameName !== null && event.key === STORAGE_PREFIX + savedGameName) {
+    if (savedGameName === null || event.key !== STORAGE_PREFIX + savedGameName) return;
+    const now = fetchItem("localStorage", event.key);
+    if (now !== null && now === event.newValue && now !== ownSavedGame) {
       say("Another tab of the game replaced the saved game: LOAD now brings back that one.");
     }
   });
@@ -545,6 +679,7 @@ const VantarisPage = (() => {
     }
     try {
       window.localStorage.setItem(STORAGE_PREFIX + name, text);
+      ownSavedGame = text;
       return STORED;
     } catch (error) {
       const full = error && (error.name === "QuotaExceededError" || error.name === "NS_ERROR_DOM_QUOTA_REACHED");
@@ -563,10 +698,18 @@ const VantarisPage = (() => {
 
   // What the game's LOAD reads: during a replay what it read then.
   function gameRead(name, limit) {
-    if (replayFileIndex < replayFiles.length) {
+    if (restoring === "replay") {
+      if (replayFileIndex === replayFiles.length) {
+        replayDamaged();
+        return REFUSED;
+      }
       const entry = replayFiles[replayFileIndex++];
       gameFiles.push(entry);
-      return typeof entry.bytes === "string" ? Uint8Array.from(entry.bytes, (ch) => ch.charCodeAt(0)) : entry.read;
+      if (!("read" in entry)) {
+        replayDamaged();
+        return REFUSED;
+      }
+      return entry.read === STORED ? Uint8Array.from(entry.bytes, (ch) => ch.charCodeAt(0)) : entry.read;
     }
     const result = storageRead(name, limit);
     if (typeof result === "number") {
@@ -582,10 +725,18 @@ const VantarisPage = (() => {
 
   // What the game's SAVE writes: during a replay nothing, with the answer it had.
   function gameWrite(name, bytes) {
-    if (replayFileIndex < replayFiles.length) {
+    if (restoring === "replay") {
+      if (replayFileIndex === replayFiles.length) {
+        replayDamaged();
+        return REFUSED;
+      }
       const entry = replayFiles[replayFileIndex++];
       gameFiles.push(entry);
-      return typeof entry.write === "number" ? entry.write : STORED;
+      if (!("write" in entry)) {
+        replayDamaged();
+        return REFUSED;
+      }
+      return entry.write;
     }
     const result = storageWrite(name, bytes);
     gameFiles.push({ write: result });
@@ -635,10 +786,15 @@ const VantarisPage = (() => {
   }
 
   function waiting() {
-    if (restoring && !replaying()) {
-      restoring = false;
+    if (newGameAsked) return;
+    if (restoring === "replay" && !replaying()) {
+      if (replayFileIndex !== replayFiles.length) {
+        replayDamaged();
+        return;
+      }
+      restoring = null;
       log.removeAttribute("aria-live");
-      say("Your game in progress was restored as it was at your last command; New game starts over.");
+      say("Your game in progress was restored as it was last kept in this browser; New game starts over.");
     }
     if (loading) {
       loading = false;
@@ -656,6 +812,12 @@ const VantarisPage = (() => {
   // to slow its start, nor to begin for a page that is left at once.
   const SETTLED = 2000;
   if (/^https?:$/.test(location.protocol) && "serviceWorker" in navigator) {
+    // A new worker taking over a page that a worker served is a new version
+    // arriving: it starts at the next load, and this game goes on.
+    const servedByWorker = Boolean(navigator.serviceWorker.controller);
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+      if (servedByWorker) say("A new version of Vantaris has arrived: it starts the next time the page is loaded. This game goes on.");
+    });
     window.addEventListener("load", () => setTimeout(() => {
       const manifest = document.createElement("link");
       manifest.rel = "manifest";
@@ -666,6 +828,8 @@ const VantarisPage = (() => {
   }
 
   resumeKeptGame();
+  // What was typed into the textbox before the script ran.
+  typeWhatWasLeft();
 
   return {
     takeKey() {
@@ -675,28 +839,76 @@ const VantarisPage = (() => {
         return NEW_GAME;
       }
       for (;;) {
-        let key;
-        if (replaying()) {
-          key = replayKeys[replayIndex++];
-        } else if (head < queue.length) {
-          key = queue[head++];
-          if (head === queue.length) {
-            queue = [];
-            head = 0;
-          }
-        } else {
-          return NO_KEY;
+        if (replaying()) return replayKeys[replayIndex++];
+        if (recalled.length > 0) return recalled.shift();
+        if (head === queue.length) return NO_KEY;
+        const key = queue[head++];
+        if (head === queue.length) {
+          queue = [];
+          head = 0;
         }
-        // A key the line editor would ignore is not given to the game, so
-        // that a paste far past the line's end is not kept key by key.
-        if (!followKey(key)) continue;
-        gameKeys.push(key);
+        if (key === HISTORY_BACK || key === HISTORY_FORWARD) {
+          goThroughHistory(key);
+          continue;
+        }
+        historyAt = null;
         return key;
       }
     },
-    // The game has just asked for a command: the game is kept from here.
-    commandPrompt() {
-      checkpoint = { keys: gameKeys.length, files: gameFiles.length };
+    // The game's editor asks for a line; at a command with the game's state,
+    // from which the game is kept.
+    lineAsked(command, state) {
+      atCommand = command;
+      historyAt = null;
+      lineLength = 0;
+      if (command) {
+        checkpoint = { keys: gameKeys.length, files: gameFiles.length, state: latin1(state), history: history.slice() };
+      }
+    },
+    // The editor took a key; one that changed the line is kept. `memory`
+    // holds the line after it, `length` characters from `at`.
+    keyTaken(key, changed, memory, at, length) {
+      if (changed) gameKeys.push(key);
+      lineMemory = memory;
+      lineAt = at;
+      lineLength = length;
+      if (key === ENTER) {
+        hint.hidden = true;
+        const line = typedLine();
+        lineLength = 0;
+        if (atCommand && line.trim() !== "" && line !== history[history.length - 1]) {
+          history.push(line);
+          if (history.length > HISTORY_LENGTH) history.shift();
+        }
+      }
+    },
+    // The state the next game starts from, once: a game kept by another version.
+    startState() {
+      const state = startFrom;
+      startFrom = null;
+      return state;
+    },
+    // Whether the game took the state it was given to start from.
+    startedFrom(taken) {
+      if (restoring !== "state") {
+        // A game of this version that went on from another's: its keys are
+        // played from the same state.
+        if (!taken) replayDamaged();
+        return;
+      }
+      restoring = null;
+      log.removeAttribute("aria-live");
+      if (taken) {
+        history = keptHistory.slice();
+        say("Your game in progress was kept by another version of Vantaris: it goes on from its last kept command " +
+          "as a LOAD of it would, with you where you were and everything where it was; New game starts over.");
+      } else {
+        damagedRecord = resumedRecord;
+        gameStart = null;
+        forgetGame();
+        say(DAMAGED);
+      }
+      keptHistory = null;
     },
     // Resolves once a key has been typed or a new game asked for.
     keyArrival() {
@@ -720,7 +932,7 @@ const VantarisPage = (() => {
         waiting();
       } else if (state === "ended") {
         forgetGame();
-        restoring = false;
+        restoring = null;
         log.removeAttribute("aria-live");
         say("The game has ended. Press New game to play again.");
       }
@@ -735,9 +947,12 @@ const VantarisPage = (() => {
       terminal.style.setProperty("--row", row - 1);
       terminal.style.setProperty("--column", column - 1);
     },
+    // The row in progress keeps its blanks up to the cursor (the blank after
+    // a prompt's question mark), not beyond.
     transcribe(text, pending) {
       addLines(text);
-      logLine.textContent = pending.trimEnd();
+      const column = Number(screen.dataset.cursorColumn);
+      logLine.textContent = pending.slice(0, Math.max(pending.trimEnd().length, column - 1));
     },
     nameSavedGame(name) {
       savedGameName = name;

@@ -2,21 +2,27 @@
 //
 // The page (page.js) owns the elements; this side runs the game and tells
 // the page what changed: the rows of the screen that differ from what the
-// page shows, the cursor, the state, and the transcript: each turn's new
-// lines and the row in progress, for the page's text view and its log.
+// page shows, the cursor, the state, the transcript (each turn's new lines
+// and the row in progress, for the page's text view and its log), and what
+// the line editor did, with the game's state at each command, from which
+// the page keeps the game in progress.
 
 #include <emscripten.h>
 
 #include <array>
+#include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/front_end.hpp"
 #include "common/transcript.hpp"
+#include "loop/turn_loop.hpp"
 #include "save/save_game.hpp"
 #include "web/browser_files.hpp"
 #include "web/browser_keys.hpp"
+#include "web/kept_game.hpp"
 
 namespace vantaris {
 
@@ -30,10 +36,71 @@ EM_JS(void, vt_transcribe, (const char* lines, const char* pending), {
 });
 EM_JS(void, vt_name_saved_game, (const char* name), { VantarisPage.nameSavedGame(UTF8ToString(name)); });
 EM_JS(void, vt_fail, (const char* what), { VantarisPage.failed(UTF8ToString(what)); });
+EM_JS(void, vt_line_asked, (int command, const char* state, int size), {
+    VantarisPage.lineAsked(command !== 0, command ? HEAPU8.slice(state, state + size) : null);
+});
+EM_JS(void, vt_key_taken, (int key, int changed, const char* line, int length), {
+    VantarisPage.keyTaken(key, changed !== 0, HEAPU8, line, length);
+});
+EM_JS(void, vt_started_from, (int taken), { VantarisPage.startedFrom(taken !== 0); });
+// Returns whether the page holds a state to start from; if so, *bytes points
+// to a malloc'd copy of it.
+EM_JS(int, vt_start_state, (char** bytes, int* size), {
+    const state = VantarisPage.startState();
+    if (!state) return 0;
+    const copy = _malloc(state.length + 1);
+    HEAPU8.set(state, copy);
+    HEAP32[bytes >> 2] = copy;
+    HEAP32[size >> 2] = state.length;
+    return 1;
+});
 // clang-format on
 
-// The prompt the turn loop shows for each command, as the screen shows it.
-constexpr std::string_view kCommandPrompt = "YOUR ACTION? ";
+// Whether the editor asks for a line after the turn loop's command prompt.
+bool isCommandPrompt(std::string_view prompt) {
+    return prompt.size() == kCommandPrompt.size() + kPromptMark.size() && prompt.starts_with(kCommandPrompt) &&
+           prompt.ends_with(kPromptMark);
+}
+
+// Tells the page what the line editor does: each line asked for, with the
+// game's state at each command, and each key taken, with the line after it.
+class PageLine : public LineWatcher {
+public:
+    PageLine(const Console& console, const KeptGame& game, bool startFrom)
+        : console_(console), game_(game), startFrom_(startFrom) {}
+
+    void lineAsked(std::string_view prompt) override {
+        if (!isCommandPrompt(prompt)) {
+            vt_line_asked(0, nullptr, 0);
+            return;
+        }
+        if (startFrom_) {
+            vt_started_from(static_cast<int>(game_.startedFrom()));
+            startFrom_ = false;
+        }
+        const std::string state = game_.state();
+        vt_line_asked(1, state.data(), static_cast<int>(state.size()));
+    }
+    void keyTaken(int key, bool changed) override {
+        const std::string& line = console_.typedLine();
+        vt_key_taken(key, static_cast<int>(changed), line.data(), static_cast<int>(line.size()));
+    }
+
+private:
+    const Console& console_;
+    const KeptGame& game_;
+    bool startFrom_;
+};
+
+// The state the page asks the next game to start from, if any.
+std::optional<std::string> startState() {
+    char* bytes = nullptr;
+    int size = 0;
+    if (vt_start_state(&bytes, &size) == 0) return std::nullopt;
+    std::string state(bytes, static_cast<std::size_t>(size));
+    std::free(bytes);
+    return state;
+}
 
 // What the page shows, so that only the rows that changed are touched. The
 // page starts with every row blank.
@@ -82,27 +149,22 @@ private:
     std::string lines_;
 };
 
-// Whether the game has just shown the prompt for a command and nothing else.
-bool atCommandPrompt(const Screen& screen) {
-    const std::string row = screen.rowText(screen.cursorRow());
-    return screen.cursorColumn() == static_cast<int>(kCommandPrompt.size()) + 1 &&
-           std::string_view(row).substr(0, kCommandPrompt.size()) == kCommandPrompt;
-}
-
 // Plays one game; returns whether it ended for a new one to start.
 bool playOneGame(PageScreen& page, FileLayer& files) {
     Transcriber transcriber;
     Console* shown = nullptr;
-    BrowserKeySource keys(
-        [&] {
-            page.draw(shown->screen());
-            transcriber.flush();
-        },
-        [&] { return atCommandPrompt(shown->screen()); });
+    BrowserKeySource keys([&] {
+        page.draw(shown->screen());
+        transcriber.flush();
+    });
     Console console(keys);
     shown = &console;
     console.screen().setListener(&transcriber.listener());
-    runGame(console, files);
+    const std::optional<std::string> from = startState();
+    KeptGame game;
+    PageLine line(console, game, from.has_value());
+    console.setLineWatcher(&line);
+    game.play(console, files, from);
     const bool restart = keys.takeRestart();
     if (!restart) {
         page.draw(console.screen());
@@ -116,7 +178,7 @@ bool playOneGame(PageScreen& page, FileLayer& files) {
 }  // namespace vantaris
 
 // Plays game after game for as long as the page is open. Nothing the game
-// throws gets here (every ending is runGame's result); anything else, such
+// throws gets here (every ending is the result of KeptGame::play); anything else, such
 // as memory running out, stops the page with a message.
 int main() {
     using namespace vantaris;

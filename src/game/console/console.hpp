@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,23 @@
 #include "console/screen.hpp"
 
 namespace vantaris {
+
+// The longest line the line editor takes; printable keys past it do nothing.
+inline constexpr std::size_t kLineLimit = 255;
+// What inputValue() shows after its prompt.
+inline constexpr std::string_view kPromptMark = "? ";
+
+// Follows the line editor for a front end that keeps or shows the typed line
+// apart from the screen.
+class LineWatcher {
+public:
+    virtual ~LineWatcher() = default;
+    // A line is asked for after `prompt`, as shown (inputValue's mark included).
+    virtual void lineAsked(std::string_view prompt) = 0;
+    // The editor took `key`; `changed` says whether the line changed, which
+    // Enter, ending it, always does.
+    virtual void keyTaken(int key, bool changed) = 0;
+};
 
 // The game's view of the text console: the emulated screen and the keyboard,
 // with the line editor that reads typed lines.
@@ -38,11 +56,18 @@ public:
     // Shows the prompt and returns the whole typed line.
     std::string inputLine(std::string_view prompt);
 
+    void setLineWatcher(LineWatcher* watcher) { watcher_ = watcher; }
+    // The line being typed; after Enter, the line entered, until the next.
+    const std::string& typedLine() const { return line_; }
+
 private:
     std::string readLine(std::string_view prompt);
+    bool edit(int code);
 
     Screen screen_;
     KeySource& keys_;
+    LineWatcher* watcher_ = nullptr;
+    std::string line_;
 };
 
 }  // namespace vantaris

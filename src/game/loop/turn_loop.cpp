@@ -45,7 +45,7 @@ void readCommand(Game& game) {
     state.verbNumber = 0;
     state.nounObject = 0;
     game.console.moveCursor(kPromptRow, 1);
-    state.commandLine = game.console.inputValue("YOUR ACTION");
+    state.commandLine = game.console.inputValue(kCommandPrompt);
 }
 
 void confirmQuit(Game& game) {

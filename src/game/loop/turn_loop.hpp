@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/game.hpp"
 
 namespace vantaris {
+
+// The prompt of each command, before the editor's mark.
+inline constexpr std::string_view kCommandPrompt = "YOUR ACTION";
 
 // Start-up: title, loading, start values, then turns until the game ends.
 [[noreturn]] void startGame(Game& game);

@@ -39,59 +39,66 @@ bool isSound(const SavedValues& values) {
 
 }  // namespace
 
-// Nothing is printed on success. A failed file operation is reported and
-// ends the turn; the saved game on the disk stays as it was.
-void saveGame(Game& game) {
-    const GameState& state = game.state;
-    game.console.inputValue(kReadyDisk);
-    try {
-        GameFile file(game.files);
-        file.openFile(kSavedGame, FileMode::Output);
-        file.writeFileNumber(state.currentRoom);
-        file.writeFileZone();
-        file.writeFileNumber(state.powerCellFitted);
-        file.writeFileZone();
-        file.writeFileNumber(state.chipsFitted);
-        file.endFileLine();
-        for (int first = 1; first <= kObjectCount; first += kObjectsPerLine) {
-            for (int object = first; object < first + kObjectsPerLine; ++object) {
-                if (object != first) file.writeFileZone();
-                file.writeFileNumber(locationOf(state, object));
-            }
-            file.endFileLine();
+void writeSavedGame(const GameState& state, FileLayer& files) {
+    GameFile file(files);
+    file.openFile(kSavedGame, FileMode::Output);
+    file.writeFileNumber(state.currentRoom);
+    file.writeFileZone();
+    file.writeFileNumber(state.powerCellFitted);
+    file.writeFileZone();
+    file.writeFileNumber(state.chipsFitted);
+    file.endFileLine();
+    for (int first = 1; first <= kObjectCount; first += kObjectsPerLine) {
+        for (int object = first; object < first + kObjectsPerLine; ++object) {
+            if (object != first) file.writeFileZone();
+            file.writeFileNumber(locationOf(state, object));
         }
-        file.closeFiles();
-    } catch (const FileError& error) {
-        reportFatalError(game.console, error);
+        file.endFileLine();
     }
+    file.closeFiles();
 }
 
-// Reads and checks all 131 values before it changes anything, so a missing,
-// short or damaged file leaves the game as it was. The elevator's stop, the
-// cartridge in the slot and the exits are not in the file and keep their
-// running values.
-void loadGame(Game& game) {
-    GameState& state = game.state;
-    game.console.inputValue(kReadyDisk);
+// Reads and checks all 131 values before it changes anything. The elevator's
+// stop, the cartridge in the slot and the exits are not in the file and keep
+// their running values.
+bool readSavedGame(GameState& state, FileLayer& files) {
     SavedValues values;
-    try {
-        GameFile file(game.files);
-        file.openFile(kSavedGame, FileMode::Input);
-        for (std::optional<int>& value : values) value = file.readFileNumber();
-        file.closeFiles();
-    } catch (const FileError& error) {
-        reportFatalError(game.console, error);
-        return;
-    }
-    if (!isSound(values)) {
-        game.console.printLine("THE SAVED GAME IS DAMAGED.");
-        return;
-    }
+    GameFile file(files);
+    file.openFile(kSavedGame, FileMode::Input);
+    for (std::optional<int>& value : values) value = file.readFileNumber();
+    file.closeFiles();
+    if (!isSound(values)) return false;
     state.currentRoom = *values[kRoomValue];
     state.powerCellFitted = *values[kPowerCellValue];
     state.chipsFitted = *values[kChipsValue];
     for (int object = 1; object <= kObjectCount; ++object) {
         locationOf(state, object) = *values[kFirstLocationValue + object - 1];
+    }
+    return true;
+}
+
+// Nothing is printed on success. A failed file operation is reported and
+// ends the turn; the saved game on the disk stays as it was.
+void saveGame(Game& game) {
+    game.console.inputValue(kReadyDisk);
+    try {
+        writeSavedGame(game.state, game.files);
+    } catch (const FileError& error) {
+        reportFatalError(game.console, error);
+    }
+}
+
+// A missing, short or damaged file leaves the game as it was.
+void loadGame(Game& game) {
+    game.console.inputValue(kReadyDisk);
+    try {
+        if (!readSavedGame(game.state, game.files)) {
+            game.console.printLine("THE SAVED GAME IS DAMAGED.");
+            return;
+        }
+    } catch (const FileError& error) {
+        reportFatalError(game.console, error);
+        return;
     }
     game.console.clearScreen();
 }

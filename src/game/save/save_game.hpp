@@ -15,4 +15,11 @@ inline constexpr std::string_view kSavedGame = "VANTADAT";
 void saveGame(Game& game);
 void loadGame(Game& game);
 
+// The state's part that the saved game holds, written to kSavedGame in
+// `files` as SAVE writes it, and read back as LOAD reads it: false, with the
+// state unchanged, for a file SAVE never writes. A failed file operation
+// throws FileError.
+void writeSavedGame(const GameState& state, FileLayer& files);
+bool readSavedGame(GameState& state, FileLayer& files);
+
 }  // namespace vantaris

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/console.hpp"
 #include "console/program_end.hpp"
@@ -150,6 +152,67 @@ TEST(LineEditor, EndOfInputEndsTheProgram) {
     } catch (const ProgramEnd& end) {
         EXPECT_EQ(end.how, Ending::InputClosed);
     }
+}
+
+// What a watcher hears of the editor: each prompt, and each key with
+// whether it changed the line and the line after it.
+class HeardLines : public LineWatcher {
+public:
+    explicit HeardLines(const Console& console) : console_(console) {}
+    void lineAsked(std::string_view prompt) override { prompts.emplace_back(prompt); }
+    void keyTaken(int key, bool changed) override {
+        keys.push_back(key);
+        changes.push_back(changed);
+        lines.push_back(console_.typedLine());
+    }
+
+    std::vector<std::string> prompts;
+    std::vector<int> keys;
+    std::vector<bool> changes;
+    std::vector<std::string> lines;
+
+private:
+    const Console& console_;
+};
+
+TEST(LineEditor, TellsItsWatcherEachPromptAndWhatEachKeyDidToTheLine) {
+    ScriptedKeys keys;
+    keys.type("AB");
+    for (int key : {keys::kBackspace, keys::kLeftArrow, keys::kLeftArrow, keys::kEscape, 9}) keys.press(key);
+    keys.type("X");
+    keys.press(keys::kEscape);
+    keys.typeLine("GO");
+    keys.typeLine("N");
+    Console console(keys);
+    HeardLines heard(console);
+    console.setLineWatcher(&heard);
+    EXPECT_EQ(console.inputValue("YOUR ACTION"), "GO");
+    EXPECT_EQ(console.typedLine(), "GO");
+    console.inputLine("CODE: ");
+    EXPECT_EQ(heard.prompts, (std::vector<std::string>{"YOUR ACTION? ", "CODE: "}));
+    const std::vector<std::pair<bool, std::string>> expected = {
+        {true, "A"}, {true, "AB"}, {true, "A"}, {true, ""},   {false, ""},  {false, ""}, {false, ""},
+        {true, "X"}, {true, ""},   {true, "G"}, {true, "GO"}, {true, "GO"}, {true, "N"}, {true, "N"}};
+    ASSERT_EQ(heard.changes.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(heard.changes[i], expected[i].first) << "key " << i;
+        EXPECT_EQ(heard.lines[i], expected[i].second) << "key " << i;
+    }
+}
+
+TEST(LineEditor, TellsItsWatcherThatACharacterPastTheLimitChangesNothing) {
+    ScriptedKeys keys;
+    keys.type(std::string(kLineLimit, 'a') + "b");
+    keys.press(keys::kEnter);
+    Console console(keys);
+    HeardLines heard(console);
+    console.setLineWatcher(&heard);
+    console.inputLine("");
+    ASSERT_EQ(heard.changes.size(), kLineLimit + 2);
+    EXPECT_TRUE(heard.changes[kLineLimit - 1]);
+    EXPECT_FALSE(heard.changes[kLineLimit]);
+    EXPECT_EQ(heard.lines[kLineLimit], std::string(kLineLimit, 'a'));
+    EXPECT_TRUE(heard.changes.back());
 }
 
 }  // namespace

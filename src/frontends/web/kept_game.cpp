@@ -1,0 +1,47 @@
+#include "web/kept_game.hpp"
+
+#include "console/memory_files.hpp"
+#include "core/game.hpp"
+#include "loop/turn_loop.hpp"
+#include "save/save_game.hpp"
+
+namespace vantaris {
+
+namespace {
+
+bool takeState(GameState& state, std::string_view bytes) {
+    MemoryFiles files;
+    files.setContents(kSavedGame, bytes);
+    try {
+        return readSavedGame(state, files);
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+Ending KeptGame::play(Console& console, FileLayer& files, const std::optional<std::string>& from) {
+    Game game(console, files);
+    running_ = &game.state;
+    startedFrom_ = false;
+    try {
+        startUp(game);
+        if (from && takeState(game.state, *from)) {
+            startedFrom_ = true;
+            console.clearScreen();
+        }
+        turnLoop(game);
+    } catch (const ProgramEnd& end) {
+        running_ = nullptr;
+        return end.how;
+    }
+}
+
+std::string KeptGame::state() const {
+    MemoryFiles files;
+    writeSavedGame(*running_, files);
+    return *files.contents(kSavedGame);
+}
+
+}  // namespace vantaris
