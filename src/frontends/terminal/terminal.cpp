@@ -19,6 +19,7 @@
 #include "common/exit_status.hpp"
 #include "common/flushed_before_wait.hpp"
 #include "common/front_end.hpp"
+#include "common/screen_view.hpp"
 #include "terminal/screen_painter.hpp"
 #include "terminal/signal_watch.hpp"
 #include "terminal/terminal_view.hpp"
@@ -85,15 +86,25 @@ public:
             if (!code) return std::nullopt;
             // ncurses reports the resize that followSize() told it of; it has been drawn.
             if (*code == KEY_RESIZE) continue;
+            if (*code == kRedrawKey) {
+                redrawAll();
+                continue;
+            }
             // While the notice stands the player cannot see what they type.
             if (tooSmall_) continue;
-            if (*code == keys::kEscape) return afterEscape();
-            if (isModifiedLeft(*code)) return keys::kLeftArrow;
-            return keyFromCurses(*code);
+            const int key = keyOf(*code);
+            hint_.keyTaken(key);
+            return key;
         }
     }
 
 private:
+    static int keyOf(int code) {
+        if (code == keys::kEscape) return afterEscape();
+        if (isModifiedLeft(code)) return keys::kLeftArrow;
+        return keyFromCurses(code);
+    }
+
     // A left arrow with Shift, Alt or Ctrl held, as the terminal's
     // description names it (kLFT3 to kLFT8 are ncurses' own extended names).
     static bool isModifiedLeft(int code) {
@@ -105,26 +116,25 @@ private:
 
     // ESC as ncurses hands it over: the Esc key, or the first byte of a key
     // the terminal's description does not name, whose other bytes ncurses
-    // holds and gives at once. As in plain mode, ESC [ with parameter bytes
-    // up to a final byte, or ESC O and a final byte, is one key: the left
-    // arrow for the final byte D, whatever its modifiers; ESC and a
-    // printable byte are Alt and a key. Anything else ncurses had is left
-    // for the next key.
-    int afterEscape() {
-        const int next = getch();  // without waiting
-        if (next == ERR) return keys::kEscape;
-        if (next == '[' || next == 'O') {
-            for (int byte = getch(); byte != ERR; byte = getch()) {
-                if (next == '[' && byte >= 0x20 && byte < 0x40) continue;
-                if (byte >= 0x40 && byte <= 0x7E) return byte == 'D' ? keys::kLeftArrow : keys::kOther;
-                ungetch(byte);
-                break;
-            }
-            return keys::kOther;
-        }
-        if (keys::isPrintable(next)) return keys::kOther;
-        ungetch(next);
-        return keys::kEscape;
+    // holds and gives at once. What comes at once decides, as in plain mode
+    // on a terminal; a byte after ESC O that is no final byte is left for
+    // the next key, as is whatever else ncurses had.
+    static int afterEscape() {
+        const EscapeKey decoded = decodeEscape(
+            [] {
+                const int code = getch();  // without waiting
+                return code == ERR ? kNothingNow : code;
+            },
+            Ss3Final::FinalBytesOnly);
+        if (decoded.givenBack != kEndOfInput) ungetch(decoded.givenBack);
+        return decoded.key.value_or(keys::kOther);
+    }
+
+    // Whatever the terminal shows now, all of it is drawn again.
+    void redrawAll() {
+        clearok(curscr, TRUE);
+        painter_.forget();
+        draw();
     }
 
     void draw() {
@@ -138,8 +148,27 @@ private:
             painter_.forget();
             curs_set(1);
         }
+        const bool hintChanged = drawHint();
         CursesCanvas canvas;
-        painter_.paint(*screen_, std::min(LINES, kScreenRows), canvas);
+        if (!painter_.paint(*screen_, std::min(LINES, kScreenRows), canvas) && hintChanged) refresh();
+    }
+
+    // Writes or clears the hint below the game's screen when that changes or
+    // the whole screen is drawn again; whether it did. The cursor stays
+    // where it was.
+    bool drawHint() {
+        const bool shown = hint_.shownIn(LINES, COLS);
+        if (shown == hintShown_ && !(shown && painter_.forgotten())) return false;
+        hintShown_ = shown;
+        if (LINES <= kScreenRows) return false;  // the row has gone with a resize, and its text with it
+        int row = 0;
+        int column = 0;
+        getyx(stdscr, row, column);
+        move(kScreenRows, 0);
+        clrtoeol();
+        if (shown) addnstr(kFirstHint.data(), static_cast<int>(kFirstHint.size()));
+        move(row, column);
+        return true;
     }
 
     void drawNotice() {
@@ -150,6 +179,7 @@ private:
         move(0, 0);
         refresh();
         tooSmall_ = true;
+        hintShown_ = false;
     }
 
     // The next code from ncurses, waiting as long as it takes; nothing once
@@ -200,11 +230,7 @@ private:
         }
         if (SignalWatch::takeResume()) redraw = true;
         if (SignalWatch::takeResize() || redraw) redraw = followSize() || redraw;
-        if (redraw) {
-            clearok(curscr, TRUE);  // whatever the terminal shows now, all of it is drawn again
-            painter_.forget();
-            draw();
-        }
+        if (redraw) redrawAll();
     }
 
     // Takes the terminal's real size, never one from the environment;
@@ -225,6 +251,8 @@ private:
     const Screen* screen_ = nullptr;
     ScreenPainter painter_;
     bool tooSmall_ = false;
+    FirstHint hint_;
+    bool hintShown_ = false;
     int stopSignal_ = 0;
 };
 
