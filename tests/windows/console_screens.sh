@@ -3,8 +3,9 @@
 # tmux panes of 80x25 on a private server and draws onto the pane, so the
 # screens the Linux tests compare are compared here the same way, row by row
 # and with the cursor. Editing keys typed through tmux, the elevator's
-# question, QUIT, Ctrl-C, a console too small, and a saved game that must be
-# the Linux edition's for the same keys. Run inside with_wine_prefix.sh.
+# question, QUIT, Ctrl-C, a console too small, the first hint and Ctrl-L in
+# a console with a row to spare, and a saved game that must be the Linux
+# edition's for the same keys. Run inside with_wine_prefix.sh.
 #   console_screens.sh WINDOWS_EXE LINUX_GAME SCREENS
 set -euo pipefail
 exe=$(realpath "$1")
@@ -89,6 +90,24 @@ expect_screen interrupt interrupted.screen 1 25
 start small 60 20
 expect_screen small too_small.screen 1 1
 "${tmux_cmd[@]}" kill-session -t small
+
+# A console with a row below the game's screen shows the first hint there
+# until the first Enter; Ctrl-L draws the screen again and is no key.
+hint="Type commands in capitals, such as N or I. vantaris --help tells how to play."
+shows_hint() {
+  local rows
+  rows=$(pane "$1")
+  [ "$(head -n 25 <<<"$rows")" = "$(cat "$screens/$2")" ] && [ "$(sed -n 26p <<<"$rows")" = "$3" ] &&
+    [ "$(cursor "$1")" = "$4" ]
+}
+start hint 80 26
+eventually shows_hint hint first.screen "$hint" 13,23 || { pane hint >&2; fail "hint: no hint below the first screen"; }
+keys hint C-l E
+expect_row hint 24 "YOUR ACTION? E"
+keys hint Enter
+eventually shows_hint hint bathroom.screen "" 13,23 || { pane hint >&2; fail "hint: the hint stays after Enter"; }
+keys hint QUIT Enter Y Enter
+expect_end hint 0
 
 # SAVE in the console writes the bytes the Linux edition writes for the
 # same keys.
