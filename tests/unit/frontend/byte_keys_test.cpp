@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Decoding{"Enter cuts a sequence short and counts", "\x1b[12\rN", {kOther, kEnter, 'N'}},
                       Decoding{"Esc cuts a sequence short and starts another", "\x1b[2\x1b[D", {kOther, kLeft}},
                       Decoding{"lone Esc", "\x1bN", {kEsc, 'N'}},
+                      Decoding{"Ctrl-L and other control bytes are ignored",
+                               "a\x0c\x01"
+                               "b",
+                               {'a', 'b'}},
                       Decoding{"input ending inside a sequence", "a\x1b[1;5", {'a'}}));
 
 // On a terminal an ESC with no byte right behind it is the Esc key at once;
