@@ -118,6 +118,13 @@ eventually shows_hint hint bathroom.screen "" 13,23 || { pane hint >&2; fail "hi
 keys hint QUIT Enter Y Enter
 expect_end hint 0
 
+# Stopped while the hint shows, the console keeps the game's rows, not the hint.
+start hintstop 100 30
+eventually shows_hint hintstop first.screen "$hint" 13,23 || { pane hintstop >&2; fail "hintstop: no hint"; }
+keys hintstop C-c
+expect_end hintstop 130
+! pane hintstop | grep -qF "$hint" || { pane hintstop >&2; fail "hintstop: the hint stayed after the game"; }
+
 # SAVE in the console writes the bytes the Linux edition writes for the
 # same keys.
 start save

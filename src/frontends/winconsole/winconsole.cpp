@@ -107,11 +107,12 @@ public:
     }
 
     // Leaves the game's last rows on the window, the rest of the block it
-    // drew blank, and the cursor at the start of the row below them.
+    // drew blank (the hint's row below it too), and the cursor at the start
+    // of the row below them.
     void leave() {
         const Window window = windowOf(output_);
         const std::vector<std::string> rows = rowsLeftOnExit(*screen_);
-        const int drawnRows = std::clamp(window.rows, 0, kScreenRows);
+        const int drawnRows = std::clamp(window.rows, 0, kScreenRows + 1);
         writeRows(output_, window, rows, std::min(window.columns, kScreenColumns),
                   std::max(drawnRows - static_cast<int>(rows.size()), 0));
         ::SetConsoleCursorPosition(output_, {window.left, static_cast<SHORT>(window.top + rows.size())});
