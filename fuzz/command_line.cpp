@@ -167,10 +167,11 @@ public:
         std::fclose(out);
         return status;
     }
-    void waitForKey(std::string_view prompt) override {
+    int waitForKey(std::string_view prompt) override {
         VANTARIS_FUZZ_CHECK(!waited && (ranTerminal || ranPlain));
         waited = true;
         closingPrompt = prompt;
+        return 0;
     }
 
     std::string output;  // standard output

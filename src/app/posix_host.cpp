@@ -1,10 +1,12 @@
 #include "app/posix_host.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 
@@ -18,6 +20,10 @@ namespace vantaris {
 namespace {
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The termination signal that came during the wait for a key at the end.
+volatile std::sig_atomic_t waitingSignal = 0;
+void noteWaitingSignal(int signo) { waitingSignal = signo; }
 
 }  // namespace
 
@@ -88,15 +94,28 @@ int PosixHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, 
 // Any key will do, Ctrl-C and Ctrl-Z among them (the terminal sends no
 // signal for them meanwhile), and only one typed after the prompt: what was
 // typed before, and the rest of a key's sequence, are thrown away. A
-// termination signal that comes meanwhile waits until the terminal has its
-// modes back.
-void PosixHost::waitForKey(std::string_view prompt) {
+// termination signal ends the wait at once: it is held back but while the
+// wait looks for the key, and noted by a handler of this wait's own.
+int PosixHost::waitForKey(std::string_view prompt) {
     writeOut(prompt);
     sigset_t held;
     sigset_t previous;
     sigemptyset(&held);
     for (const int signo : kTerminationSignals) sigaddset(&held, signo);
     ::sigprocmask(SIG_BLOCK, &held, &previous);
+    waitingSignal = 0;
+    std::array<struct sigaction, kTerminationSignals.size()> before{};
+    std::array<bool, kTerminationSignals.size()> noted{};
+    for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
+        ::sigaction(kTerminationSignals[i], nullptr, &before[i]);
+        // A signal ignored from the start (nohup) stays ignored.
+        if (before[i].sa_handler == SIG_IGN) continue;
+        struct sigaction note {};
+        note.sa_handler = noteWaitingSignal;
+        sigemptyset(&note.sa_mask);
+        ::sigaction(kTerminationSignals[i], &note, nullptr);
+        noted[i] = true;
+    }
     termios usual{};
     if (::tcgetattr(STDIN_FILENO, &usual) == 0) {
         termios waiting = usual;
@@ -104,14 +123,24 @@ void PosixHost::waitForKey(std::string_view prompt) {
         waiting.c_cc[VMIN] = 1;
         waiting.c_cc[VTIME] = 0;
         if (::tcsetattr(STDIN_FILENO, TCSAFLUSH, &waiting) == 0) {
-            unsigned char byte = 0;
-            while (::read(STDIN_FILENO, &byte, 1) < 0 && errno == EINTR) {
+            while (waitingSignal == 0) {
+                pollfd input{STDIN_FILENO, POLLIN, 0};
+                const int ready = ::ppoll(&input, 1, nullptr, &previous);
+                if (ready < 0 && errno == EINTR) continue;
+                unsigned char byte = 0;
+                // A key, or a terminal that has gone: either ends the wait.
+                if (ready < 0 || ::read(STDIN_FILENO, &byte, 1) >= 0 || errno != EINTR) break;
             }
         }
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &usual);
     }
     writeOut("\n");
+    for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
+        if (noted[i]) ::sigaction(kTerminationSignals[i], &before[i], nullptr);
+    }
+    const int signo = waitingSignal;
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    return signo;
 }
 
 }  // namespace vantaris

@@ -26,7 +26,7 @@ public:
     FileLayer& files() override { return files_; }
     std::optional<int> runTerminal(TranscriptFile* log) override;
     int runPlain(TranscriptFile* log) override;
-    void waitForKey(std::string_view prompt) override;
+    int waitForKey(std::string_view prompt) override;
 
 private:
     PosixFiles files_;  // the current folder

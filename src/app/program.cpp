@@ -62,7 +62,9 @@ int play(const Options& options, Host& host) {
     }
     // A window opened just for the game keeps its ending until a key; a
     // stop (a signal, Ctrl-C, a closed window) ends the program at once.
-    if (options.waitAtEnd && status < kSignalStatusBase && host.onTerminal()) host.waitForKey(kClosingPrompt);
+    if (options.waitAtEnd && status < kSignalStatusBase && host.onTerminal()) {
+        if (const int signo = host.waitForKey(kClosingPrompt)) return kSignalStatusBase + signo;
+    }
     return status;
 }
 

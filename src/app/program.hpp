@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/file_layer.hpp"
 #include "common/transcript_file.hpp"
+#include "console/file_layer.hpp"
 
 namespace vantaris {
 
@@ -39,8 +39,10 @@ public:
     virtual int runPlain(TranscriptFile* log) = 0;
     // After the game, on a terminal: shows `prompt` where the cursor is (the
     // row below the game's last rows), waits for one key, and starts a new
-    // row. Keys typed before the prompt do not count.
-    virtual void waitForKey(std::string_view prompt) = 0;
+    // row. Keys typed before the prompt do not count. Returns the number of
+    // the termination signal that ended the wait instead, with the terminal
+    // given back in its modes; 0 for a key.
+    virtual int waitForKey(std::string_view prompt) = 0;
 };
 
 // The whole program after its name: reads the arguments, answers or plays the

@@ -97,7 +97,7 @@ int WindowsHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin
 
 // Any key will do, Ctrl-C among them (it is no control event meanwhile),
 // and only one pressed after the prompt.
-void WindowsHost::waitForKey(std::string_view prompt) {
+int WindowsHost::waitForKey(std::string_view prompt) {
     writeOut(prompt);
     const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
     DWORD usual = 0;
@@ -115,6 +115,7 @@ void WindowsHost::waitForKey(std::string_view prompt) {
         ::SetConsoleMode(input, usual);
     }
     writeOut("\n");
+    return 0;
 }
 
 }  // namespace vantaris

@@ -6,6 +6,7 @@
 #   description in each place the usual distributions keep one (or where
 #   TERMINFO or TERMINFO_DIRS says) and draws the first screen in a tmux
 #   pane; with no description at all it plays plain mode;
+# - a termination signal ends the wait of --wait-at-end at once;
 # - it plays every recorded session and ending through a pipe with the same
 #   bytes, exit status and saved game as the dynamic build;
 # - its tarball holds what it should.
@@ -122,6 +123,9 @@ else
   expect_end none 0
   echo "empty root: the description found in ${#places[@]} places, plain mode without one"
 fi
+
+# --wait-at-end's signals in a real terminal, in the drawn screen and plain mode.
+"$here/../terminal/tmux_wait_at_end.sh" "$static"
 
 # The tarball.
 tarball=$build/vantaris-$version-linux-x86_64.tar.gz

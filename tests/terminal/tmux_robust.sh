@@ -4,7 +4,8 @@
 # under job control (in_job.sh). Suspend and resume, a burst of them, Ctrl-\,
 # a resize of a dumb terminal, one that cannot place its cursor but has an
 # alternate screen, a size claimed by the environment, a saved game that is
-# a FIFO, a suspend in plain mode, Alt and modified arrow keys.
+# a FIFO, a suspend in plain mode, Alt and modified arrow keys, Esc and a
+# letter in one read.
 #   tmux_robust.sh GAME SCREENS [CASE...]   (every case unless told)
 set -euo pipefail
 game=$1
@@ -211,17 +212,21 @@ expect_typed() {
   eventually typed_row_is "$@" || fail "$1: the typed row reads '$(pane "$1" | sed -n "$(($(cursor "$1" | cut -d, -f2) + 1))p")', cursor at $(cursor "$1"), expected '$2'"
 }
 
-# Alt+E is one key the game ignores; Ctrl-, Shift- and Alt-Left are Left; in
-# the drawn screen whether the terminal's description names them or not, and
-# in plain mode on a terminal.
+# Alt+G comes as ESC and G, which is Esc and G: the line is cleared and G
+# typed; Ctrl-, Shift- and Alt-Left are Left; in the drawn screen whether
+# the terminal's description names them or not, and in plain mode on a
+# terminal.
 case_modified_keys() {
   for term in screen xterm-256color dumb; do
     local session=keys_${term%%-*}
     start "$session" "TERM=$term"
     expect_line "$session" "YOUR ACTION?"
-    keys "$session" GET
+    keys "$session" GEX
+    expect_typed "$session" "YOUR ACTION? GEX" 16
+    keys "$session" M-G
+    expect_typed "$session" "YOUR ACTION? G" 14
+    keys "$session" ET
     expect_typed "$session" "YOUR ACTION? GET" 16
-    keys "$session" M-e
     keys "$session" C-Left
     expect_typed "$session" "YOUR ACTION? GE" 15
     keys "$session" S-Left
@@ -235,7 +240,34 @@ case_modified_keys() {
   done
 }
 
+# Esc, then a letter within tmux's escape-time: the two come in one read, as
+# tmux sends them (ESC I), and are Esc and the letter. Esc, then OPEN: ESC O
+# comes in one read and P later, and is Esc and O. In the drawn screen and
+# in plain mode on a terminal.
+case_esc_letter() {
+  for term in screen dumb; do
+    local session=esc_$term
+    start "$session" "TERM=$term"
+    expect_line "$session" "YOUR ACTION?"
+    keys "$session" "EXAM COT"
+    expect_typed "$session" "YOUR ACTION? EXAM COT" 21
+    keys "$session" -H 1b 49
+    expect_typed "$session" "YOUR ACTION? I" 14
+    keys "$session" NVENTORY
+    expect_typed "$session" "YOUR ACTION? INVENTORY" 22
+    keys "$session" -H 1b 4f
+    sleep 0.12
+    keys "$session" P
+    expect_typed "$session" "YOUR ACTION? OP" 15
+    keys "$session" -H 1b
+    keys "$session" I Enter
+    expect_line "$session" "YOU HAVE:"
+    keys "$session" QUIT Enter Y Enter
+    expect_end "$session" 0
+  done
+}
+
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(suspend burst quit dumb nocursor size fifo plain_suspend modified_keys)
+[ ${#cases[@]} -gt 0 ] || cases=(suspend burst quit dumb nocursor size fifo plain_suspend modified_keys esc_letter)
 for name in "${cases[@]}"; do "case_$name"; done
 echo "rough terminal sessions as expected"

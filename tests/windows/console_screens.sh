@@ -3,8 +3,9 @@
 # tmux panes of 80x25 on a private server and draws onto the pane, so the
 # screens the Linux tests compare are compared here the same way, row by row
 # and with the cursor. Editing keys typed through tmux, the elevator's
-# question, QUIT, Ctrl-C, a console too small, and a saved game that must be
-# the Linux edition's for the same keys. Run inside with_wine_prefix.sh.
+# question, QUIT, Ctrl-C, a console too small, the first hint and Ctrl-L in
+# a console with a row to spare, and a saved game that must be the Linux
+# edition's for the same keys. Run inside with_wine_prefix.sh.
 #   console_screens.sh WINDOWS_EXE LINUX_GAME SCREENS
 set -euo pipefail
 exe=$(realpath "$1")
@@ -89,6 +90,40 @@ expect_screen interrupt interrupted.screen 1 25
 start small 60 20
 expect_screen small too_small.screen 1 1
 "${tmux_cmd[@]}" kill-session -t small
+
+# A console with rows below the game's screen shows the first hint on the
+# first of them until the first Enter; Ctrl-L draws the whole window again,
+# over text that another program wrote on it (here on a row the game never
+# draws), and is no key.
+hint="Type commands in capitals, such as N or I. vantaris --help tells how to play."
+# The pane's rows 1-25 show SCREEN, row 26 reads BELOW, the rows after it are
+# blank, and the cursor is at X,Y (from 0).
+shows_hint() {
+  local rows
+  rows=$(pane "$1")
+  [ "$(head -n 25 <<<"$rows")" = "$(cat "$screens/$2")" ] && [ "$(sed -n 26p <<<"$rows")" = "$3" ] &&
+    [ -z "$(sed -n '27,$p' <<<"$rows" | tr -d ' \n')" ] && [ "$(cursor "$1")" = "$4" ]
+}
+pane_shows() { pane "$1" | grep -qxF -- "$2"; }
+start hint 100 30
+eventually shows_hint hint first.screen "$hint" 13,23 || { pane hint >&2; fail "hint: no hint below the first screen"; }
+printf '\0337\033[28;1HBroadcast message from root\0338' >"$("${tmux_cmd[@]}" display-message -p -t hint '#{pane_tty}')"
+eventually pane_shows hint "Broadcast message from root" || fail "hint: the text written from outside does not show"
+keys hint C-l
+eventually shows_hint hint first.screen "$hint" 13,23 || { pane hint >&2; fail "hint: Ctrl-L left the text written from outside"; }
+keys hint E
+expect_row hint 24 "YOUR ACTION? E"
+keys hint Enter
+eventually shows_hint hint bathroom.screen "" 13,23 || { pane hint >&2; fail "hint: the hint stays after Enter"; }
+keys hint QUIT Enter Y Enter
+expect_end hint 0
+
+# Stopped while the hint shows, the console keeps the game's rows, not the hint.
+start hintstop 100 30
+eventually shows_hint hintstop first.screen "$hint" 13,23 || { pane hintstop >&2; fail "hintstop: no hint"; }
+keys hintstop C-c
+expect_end hintstop 130
+! pane hintstop | grep -qF "$hint" || { pane hintstop >&2; fail "hintstop: the hint stayed after the game"; }
 
 # SAVE in the console writes the bytes the Linux edition writes for the
 # same keys.

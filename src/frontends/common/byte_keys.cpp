@@ -3,11 +3,35 @@
 namespace vantaris {
 
 namespace {
-constexpr int kEndOfInput = -1;
 constexpr int kFirstParameterByte = 0x20;
 constexpr int kFirstFinalByte = 0x40;
 constexpr int kLastFinalByte = 0x7E;
+
+bool isFinalByte(int byte) { return byte >= kFirstFinalByte && byte <= kLastFinalByte; }
+int keyForFinal(int byte) { return byte == 'D' ? keys::kLeftArrow : keys::kOther; }
 }  // namespace
+
+EscapeKey decodeEscape(const std::function<int()>& now, Ss3Final final) {
+    const int next = now();
+    if (next == kNothingNow) return {keys::kEscape};
+    if (next != '[' && next != 'O') return {keys::kEscape, next};
+    const int first = now();
+    if (first == kNothingNow) return {keys::kEscape, next};
+    if (first == kEndOfInput) return {std::nullopt};
+    if (next == 'O') {
+        if (final == Ss3Final::AnyByte || isFinalByte(first)) return {keyForFinal(first)};
+        return {keys::kOther, first};
+    }
+    // A control sequence: parameter and intermediate bytes, then a final byte.
+    for (int byte = first;; byte = now()) {
+        if (byte == kEndOfInput) return {std::nullopt};
+        if (byte == kNothingNow) return {keys::kOther};
+        if (byte >= kFirstParameterByte && byte < kFirstFinalByte) continue;
+        if (isFinalByte(byte)) return {keyForFinal(byte)};
+        // Not part of a sequence: it ends the sequence and counts as itself.
+        return {keys::kOther, byte};
+    }
+}
 
 int ByteKeySource::readByte() {
     if (pushedBack_ != kEndOfInput) {
@@ -18,30 +42,9 @@ int ByteKeySource::readByte() {
     return read_();
 }
 
-std::optional<int> ByteKeySource::decodeEscape() {
-    if (pushedBack_ == kEndOfInput && followsAtOnce_ && !followsAtOnce_()) return keys::kEscape;
-    const int next = readByte();
-    // From a keyboard, ESC and a printable byte at once are Alt and a key.
-    if (followsAtOnce_ && next != '[' && next != 'O' && keys::isPrintable(next)) return keys::kOther;
-    if (next != '[' && next != 'O') {
-        pushedBack_ = next;
-        return keys::kEscape;
-    }
-    if (next == 'O') {
-        const int final = readByte();
-        if (final == kEndOfInput) return std::nullopt;
-        return final == 'D' ? keys::kLeftArrow : keys::kOther;
-    }
-    // A control sequence: parameter and intermediate bytes, then a final byte.
-    for (;;) {
-        const int byte = readByte();
-        if (byte == kEndOfInput) return std::nullopt;
-        if (byte >= kFirstParameterByte && byte < kFirstFinalByte) continue;
-        if (byte >= kFirstFinalByte && byte <= kLastFinalByte) return byte == 'D' ? keys::kLeftArrow : keys::kOther;
-        // Not part of a sequence: it ends the sequence and counts as itself.
-        pushedBack_ = byte;
-        return keys::kOther;
-    }
+int ByteKeySource::byteNow() {
+    if (pushedBack_ == kEndOfInput && followsAtOnce_ && !followsAtOnce_()) return kNothingNow;
+    return readByte();
 }
 
 std::optional<int> ByteKeySource::nextKey() {
@@ -53,7 +56,11 @@ std::optional<int> ByteKeySource::nextKey() {
         if (lineFeedOfPair) continue;
         if (byte == '\r' || byte == '\n') return keys::kEnter;
         if (byte == keys::kBackspace || byte == keys::kDeleteByte) return keys::kBackspace;
-        if (byte == keys::kEscape) return decodeEscape();
+        if (byte == keys::kEscape) {
+            const EscapeKey decoded = decodeEscape([this] { return byteNow(); }, Ss3Final::AnyByte);
+            pushedBack_ = decoded.givenBack;
+            return decoded.key;
+        }
         if (keys::isPrintable(byte)) return byte;
         // Any other byte is not a key the game knows.
     }

@@ -9,6 +9,14 @@ namespace vantaris {
 
 bool terminalFits(int rows, int columns) { return rows >= kLeastTerminalRows && columns >= kLeastTerminalColumns; }
 
+void FirstHint::keyTaken(int key) {
+    if (key == keys::kEnter) due_ = false;
+}
+
+bool FirstHint::shownIn(int rows, int columns) const {
+    return due_ && rows > kScreenRows && columns >= static_cast<int>(kFirstHint.size());
+}
+
 std::vector<std::string> smallTerminalNotice(int rows, int columns) {
     std::ostringstream text;
     text << "Vantaris needs a terminal of at least " << kLeastTerminalColumns << " columns by " << kLeastTerminalRows

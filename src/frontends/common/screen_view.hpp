@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/screen.hpp"
@@ -15,6 +16,27 @@ inline constexpr int kLeastTerminalRows = kLastScrollRow;
 inline constexpr int kLeastTerminalColumns = kScreenColumns;
 
 bool terminalFits(int rows, int columns);
+
+// Ctrl-L: the whole window is drawn again from what the game last drew.
+inline constexpr int kRedrawKey = 12;
+
+// Said on the row below the game's screen, where the window has one, until
+// the player first presses Enter: what a newcomer needs to get going.
+inline constexpr std::string_view kFirstHint =
+    "Type commands in capitals, such as N or I. vantaris --help tells how to play.";
+
+// Whether the hint is due, and where a window has room for it.
+class FirstHint {
+public:
+    // Every key the game is handed; the first Enter ends the hint.
+    void keyTaken(int key);
+    // Whether a window of `rows` by `columns` shows the hint now, on its
+    // row kScreenRows (from 0).
+    bool shownIn(int rows, int columns) const;
+
+private:
+    bool due_ = true;
+};
 
 // What a terminal too small for the game shows instead: a notice wrapped at
 // word boundaries to `columns` and cut to `rows`.

@@ -19,8 +19,9 @@
 #include "common/exit_status.hpp"
 #include "common/flushed_before_wait.hpp"
 #include "common/front_end.hpp"
-#include "posix/termination_signals.hpp"
+#include "common/screen_view.hpp"
 #include "terminal/screen_painter.hpp"
+#include "terminal/signal_watch.hpp"
 #include "terminal/terminal_view.hpp"
 
 #define NCURSES_NOMACROS
@@ -30,120 +31,6 @@
 namespace vantaris {
 
 namespace {
-
-volatile std::sig_atomic_t stopSignal = 0;
-volatile std::sig_atomic_t suspendAsked = 0;  // SIGTSTP came, and no SIGCONT since
-volatile std::sig_atomic_t resumed = 0;       // SIGCONT came
-volatile std::sig_atomic_t resized = 0;       // SIGWINCH came
-
-void noteStopSignal(int signo) { stopSignal = signo; }
-void noteSuspend(int) { suspendAsked = 1; }
-void noteResume(int) {
-    suspendAsked = 0;
-    resumed = 1;
-}
-void noteResize(int) { resized = 1; }
-
-// Every signal the terminal front end cares about, in the order they are
-// set up: the stop signals, suspend and resume, and the resize signal.
-struct WatchedSignal {
-    int signo;
-    void (*handler)(int);
-    bool unlessIgnored;  // a signal ignored from the start (nohup) stays ignored
-};
-constexpr auto kWatched = [] {
-    std::array<WatchedSignal, kTerminationSignals.size() + 3> watched{};
-    for (std::size_t i = 0; i < kTerminationSignals.size(); ++i)
-        watched[i] = {kTerminationSignals[i], noteStopSignal, true};
-    watched[kTerminationSignals.size()] = {SIGTSTP, noteSuspend, true};
-    watched[kTerminationSignals.size() + 1] = {SIGCONT, noteResume, false};
-    watched[kTerminationSignals.size() + 2] = {SIGWINCH, noteResize, false};
-    return watched;
-}();
-
-// Turns the signals into flags that the key source reads. They are held back
-// except while the key source waits for input, so none can arrive between a
-// look at the flags and the wait that follows it, and none interrupts the
-// game or ncurses half way. Installed before ncurses starts, they keep it
-// from putting handlers of its own on any of them (it takes only signals
-// left at their default action).
-class SignalWatch {
-public:
-    SignalWatch() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (std::size_t i = 0; i < kWatched.size(); ++i) {
-            sigaction(kWatched[i].signo, nullptr, &previous_[i]);
-            if (kWatched[i].unlessIgnored && previous_[i].sa_handler == SIG_IGN) continue;
-            struct sigaction note {};
-            note.sa_handler = kWatched[i].handler;
-            sigemptyset(&note.sa_mask);
-            sigaction(kWatched[i].signo, &note, nullptr);
-            watched_[i] = true;
-            sigaddset(&held, kWatched[i].signo);
-        }
-        sigprocmask(SIG_BLOCK, &held, &waitMask_);
-    }
-    SignalWatch(const SignalWatch&) = delete;
-    SignalWatch& operator=(const SignalWatch&) = delete;
-
-    ~SignalWatch() {
-        // A signal still held back lands in a flag, not in the default action.
-        sigprocmask(SIG_SETMASK, &waitMask_, nullptr);
-        for (std::size_t i = 0; i < kWatched.size(); ++i) {
-            if (watched_[i]) sigaction(kWatched[i].signo, &previous_[i], nullptr);
-        }
-    }
-
-    // The signal mask to wait for input with: the one the program started with.
-    const sigset_t& waitMask() const { return waitMask_; }
-
-    // The stop signal that has come, delivered or still held back; 0 if none.
-    int arrived() const {
-        if (stopSignal != 0) return stopSignal;
-        sigset_t pending;
-        sigpending(&pending);
-        for (std::size_t i = 0; i < kWatched.size(); ++i) {
-            if (watched_[i] && kWatched[i].handler == noteStopSignal && sigismember(&pending, kWatched[i].signo) == 1) {
-                return kWatched[i].signo;
-            }
-        }
-        return 0;
-    }
-
-    // Stops the process as SIGTSTP's default action does, until SIGCONT;
-    // not at all when SIGCONT has come already, held back.
-    void stopProcess() const {
-        sigset_t pending;
-        sigpending(&pending);
-        if (sigismember(&pending, SIGCONT) == 1) return;
-        struct sigaction byDefault {
-        }, ours{};
-        byDefault.sa_handler = SIG_DFL;
-        sigemptyset(&byDefault.sa_mask);
-        sigaction(SIGTSTP, &byDefault, &ours);
-        sigset_t suspend;
-        sigemptyset(&suspend);
-        sigaddset(&suspend, SIGTSTP);
-        std::raise(SIGTSTP);
-        // Delivered here: the process stops, and goes on from here when continued.
-        sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
-        sigprocmask(SIG_BLOCK, &suspend, nullptr);
-        sigaction(SIGTSTP, &ours, nullptr);
-    }
-
-private:
-    std::array<struct sigaction, kWatched.size()> previous_{};
-    std::array<bool, kWatched.size()> watched_{};
-    sigset_t waitMask_{};
-};
-
-// Takes a flag that a signal handler set.
-bool take(volatile std::sig_atomic_t& flag) {
-    if (flag == 0) return false;
-    flag = 0;
-    return true;
-}
 
 // What a look at standard input for ourselves finds.
 enum class Probe { Nothing, Byte, HungUp };
@@ -199,15 +86,25 @@ public:
             if (!code) return std::nullopt;
             // ncurses reports the resize that followSize() told it of; it has been drawn.
             if (*code == KEY_RESIZE) continue;
+            if (*code == kRedrawKey) {
+                redrawAll();
+                continue;
+            }
             // While the notice stands the player cannot see what they type.
             if (tooSmall_) continue;
-            if (*code == keys::kEscape) return afterEscape();
-            if (isModifiedLeft(*code)) return keys::kLeftArrow;
-            return keyFromCurses(*code);
+            const int key = keyOf(*code);
+            hint_.keyTaken(key);
+            return key;
         }
     }
 
 private:
+    static int keyOf(int code) {
+        if (code == keys::kEscape) return afterEscape();
+        if (isModifiedLeft(code)) return keys::kLeftArrow;
+        return keyFromCurses(code);
+    }
+
     // A left arrow with Shift, Alt or Ctrl held, as the terminal's
     // description names it (kLFT3 to kLFT8 are ncurses' own extended names).
     static bool isModifiedLeft(int code) {
@@ -219,26 +116,25 @@ private:
 
     // ESC as ncurses hands it over: the Esc key, or the first byte of a key
     // the terminal's description does not name, whose other bytes ncurses
-    // holds and gives at once. As in plain mode, ESC [ with parameter bytes
-    // up to a final byte, or ESC O and a final byte, is one key: the left
-    // arrow for the final byte D, whatever its modifiers; ESC and a
-    // printable byte are Alt and a key. Anything else ncurses had is left
-    // for the next key.
-    int afterEscape() {
-        const int next = getch();  // without waiting
-        if (next == ERR) return keys::kEscape;
-        if (next == '[' || next == 'O') {
-            for (int byte = getch(); byte != ERR; byte = getch()) {
-                if (next == '[' && byte >= 0x20 && byte < 0x40) continue;
-                if (byte >= 0x40 && byte <= 0x7E) return byte == 'D' ? keys::kLeftArrow : keys::kOther;
-                ungetch(byte);
-                break;
-            }
-            return keys::kOther;
-        }
-        if (keys::isPrintable(next)) return keys::kOther;
-        ungetch(next);
-        return keys::kEscape;
+    // holds and gives at once. What comes at once decides, as in plain mode
+    // on a terminal; a byte after ESC O that is no final byte is left for
+    // the next key, as is whatever else ncurses had.
+    static int afterEscape() {
+        const EscapeKey decoded = decodeEscape(
+            [] {
+                const int code = getch();  // without waiting
+                return code == ERR ? kNothingNow : code;
+            },
+            Ss3Final::FinalBytesOnly);
+        if (decoded.givenBack != kEndOfInput) ungetch(decoded.givenBack);
+        return decoded.key.value_or(keys::kOther);
+    }
+
+    // Whatever the terminal shows now, all of it is drawn again.
+    void redrawAll() {
+        clearok(curscr, TRUE);
+        painter_.forget();
+        draw();
     }
 
     void draw() {
@@ -252,8 +148,27 @@ private:
             painter_.forget();
             curs_set(1);
         }
+        const bool hintChanged = drawHint();
         CursesCanvas canvas;
-        painter_.paint(*screen_, std::min(LINES, kScreenRows), canvas);
+        if (!painter_.paint(*screen_, std::min(LINES, kScreenRows), canvas) && hintChanged) refresh();
+    }
+
+    // Writes or clears the hint below the game's screen when that changes or
+    // the whole screen is drawn again; whether it did. The cursor stays
+    // where it was.
+    bool drawHint() {
+        const bool shown = hint_.shownIn(LINES, COLS);
+        if (shown == hintShown_ && !(shown && painter_.forgotten())) return false;
+        hintShown_ = shown;
+        if (LINES <= kScreenRows) return false;  // the row has gone with a resize, and its text with it
+        int row = 0;
+        int column = 0;
+        getyx(stdscr, row, column);
+        move(kScreenRows, 0);
+        clrtoeol();
+        if (shown) addnstr(kFirstHint.data(), static_cast<int>(kFirstHint.size()));
+        move(row, column);
+        return true;
     }
 
     void drawNotice() {
@@ -264,6 +179,7 @@ private:
         move(0, 0);
         refresh();
         tooSmall_ = true;
+        hintShown_ = false;
     }
 
     // The next code from ncurses, waiting as long as it takes; nothing once
@@ -305,20 +221,16 @@ private:
             throw ProgramEnd{Ending::Interrupted};
         }
         bool redraw = false;
-        if (take(suspendAsked)) {
+        if (SignalWatch::takeSuspend()) {
             // The terminal goes back to the shell in its own modes while the
             // game is stopped; typed keys not yet read stay unread.
             endwin();
             signals_.stopProcess();
             redraw = true;
         }
-        if (take(resumed)) redraw = true;
-        if (take(resized) || redraw) redraw = followSize() || redraw;
-        if (redraw) {
-            clearok(curscr, TRUE);  // whatever the terminal shows now, all of it is drawn again
-            painter_.forget();
-            draw();
-        }
+        if (SignalWatch::takeResume()) redraw = true;
+        if (SignalWatch::takeResize() || redraw) redraw = followSize() || redraw;
+        if (redraw) redrawAll();
     }
 
     // Takes the terminal's real size, never one from the environment;
@@ -339,6 +251,8 @@ private:
     const Screen* screen_ = nullptr;
     ScreenPainter painter_;
     bool tooSmall_ = false;
+    FirstHint hint_;
+    bool hintShown_ = false;
     int stopSignal_ = 0;
 };
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
 #include "common/exit_status.hpp"
 #include "common/flushed_before_wait.hpp"
 #include "common/front_end.hpp"
 #include "common/screen_view.hpp"
+#include "console/console.hpp"
 #include "windows/console_events.hpp"
 #include "windows/console_input.hpp"
 #include "windows/control_handler.hpp"
@@ -102,15 +102,17 @@ public:
         }
         const int key = pending_.front();
         pending_.pop_front();
+        hint_.keyTaken(key);
         return key;
     }
 
     // Leaves the game's last rows on the window, the rest of the block it
-    // drew blank, and the cursor at the start of the row below them.
+    // drew blank (the hint's row below it too), and the cursor at the start
+    // of the row below them.
     void leave() {
         const Window window = windowOf(output_);
         const std::vector<std::string> rows = rowsLeftOnExit(*screen_);
-        const int drawnRows = std::clamp(window.rows, 0, kScreenRows);
+        const int drawnRows = std::clamp(window.rows, 0, kScreenRows + 1);
         writeRows(output_, window, rows, std::min(window.columns, kScreenColumns),
                   std::max(drawnRows - static_cast<int>(rows.size()), 0));
         ::SetConsoleCursorPosition(output_, {window.left, static_cast<SHORT>(window.top + rows.size())});
@@ -125,26 +127,34 @@ private:
         DWORD count = 0;
         if (::ReadConsoleInputW(input_, records.data(), static_cast<DWORD>(records.size()), &count) == 0) return false;
         bool resized = false;
+        bool redraw = false;
         for (DWORD i = 0; i < count; ++i) {
             const INPUT_RECORD& record = records[i];
             if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) resized = true;
             if (record.EventType != KEY_EVENT) continue;
             const KEY_EVENT_RECORD& event = record.Event.KeyEvent;
-            const auto key = keyFromConsole(consoleKeyOf(event));
+            const ConsoleKey typed = consoleKeyOf(event);
+            if (typed.down && typed.character == static_cast<char32_t>(kRedrawKey)) {
+                redraw = true;
+                continue;
+            }
+            const auto key = keyFromConsole(typed);
             // While the notice stands the player cannot see what they type.
             if (!key || tooSmall_) continue;
             pending_.insert(pending_.end(), std::max<WORD>(event.wRepeatCount, 1), *key);
         }
-        if (resized) draw();
+        if (resized || redraw) draw(redraw);
         return true;
     }
 
-    void draw() {
+    // Brings the window up to date; all of it blanked first when `everything`
+    // (Ctrl-L: another program may have written on it).
+    void draw(bool everything = false) {
         const Window window = windowOf(output_);
         const Frame frame = frameFor(*screen_, window.rows, window.columns);
         // A new size, or the notice coming or going, may leave cells of what
         // was shown before anywhere in the window.
-        if (window != drawnFor_ || frame.notice != tooSmall_) {
+        if (everything || window != drawnFor_ || frame.notice != tooSmall_) {
             writeRows(output_, window, {}, window.columns, window.rows);
             drawnFor_ = window;
         }
@@ -156,6 +166,15 @@ private:
             return;
         }
         writeRows(output_, window, frame.rows, kScreenColumns, 0);
+        if (window.rows > kScreenRows) {
+            // The row below the game's screen: the hint while it is due, else blank.
+            Window below = window;
+            below.top = static_cast<SHORT>(window.top + kScreenRows);
+            const bool hint = hint_.shownIn(window.rows, window.columns);
+            writeRows(output_, below,
+                      hint ? std::vector<std::string>{std::string(kFirstHint)} : std::vector<std::string>{},
+                      kScreenColumns, hint ? 0 : 1);
+        }
         ::SetConsoleCursorPosition(output_, {static_cast<SHORT>(window.left + frame.cursorColumn),
                                              static_cast<SHORT>(window.top + frame.cursorRow)});
         showCursor(output_, true);
@@ -167,6 +186,7 @@ private:
     std::deque<int> pending_;
     Window drawnFor_;
     bool tooSmall_ = false;
+    FirstHint hint_;
 };
 
 // The console's input mode and cursor for the game, given back however the

@@ -49,8 +49,8 @@ struct ConsoleKey {
 // Backspace, Enter and the left arrow are known by their virtual-key codes,
 // whatever character they carry (some consoles give Esc and Left none);
 // otherwise a character decodes as the same byte would from a pipe, and a
-// key without one is kOther. Alt and a character is kOther, as Alt and a
-// key is on a terminal.
+// key without one is kOther. Alt and a character is kOther: the console
+// reports Alt as a modifier, so it is never taken for Esc and a key.
 std::optional<int> keyFromConsole(const ConsoleKey& key);
 
 // Plain mode's input from a console read key by key: each key as the bytes

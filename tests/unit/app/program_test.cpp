@@ -35,12 +35,16 @@ public:
         ranPlain = true;
         return plainStatus_;
     }
-    void waitForKey(std::string_view prompt) override { prompts.emplace_back(prompt); }
+    int waitForKey(std::string_view prompt) override {
+        prompts.emplace_back(prompt);
+        return signalWhileWaiting;
+    }
 
     std::string out;
     std::string err;
     bool ranPlain = false;
     std::vector<std::string> prompts;
+    int signalWhileWaiting = 0;
 
 private:
     bool onTerminal_;
@@ -80,6 +84,17 @@ TEST(WaitAtEnd, AKeyIsWaitedForOnATerminalOnceTheGameHasEndedOnItsOwn) {
                   c.waits ? std::vector<std::string>{"Press a key to close."} : std::vector<std::string>{});
         EXPECT_EQ(host.out, "");
         EXPECT_EQ(host.err, "");
+    }
+}
+
+// A termination signal ends the wait, and the program with its status.
+TEST(WaitAtEnd, ASignalWhileWaitingEndsTheProgramWithItsStatus) {
+    for (const int signo : {1, 2, 3, 15}) {
+        EndingHost host(true, 0, 0);
+        host.signalWhileWaiting = signo;
+        const std::vector<std::string_view> args{"--wait-at-end"};
+        EXPECT_EQ(runProgram(args, host), 128 + signo);
+        EXPECT_EQ(host.prompts.size(), 1u);
     }
 }
 

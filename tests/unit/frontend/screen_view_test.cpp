@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "console/screen.hpp"
 #include "common/screen_view.hpp"
+#include "console/keys.hpp"
+#include "console/screen.hpp"
 #include "support/test_game.hpp"
 #include "world/names.hpp"
 
@@ -44,6 +45,24 @@ TEST(TerminalSize, TheNoticeFitsEvenANarrowOrShortTerminal) {
     for (const std::string& line : smallTerminalNotice(24, 5)) EXPECT_LE(line.size(), 5u) << line;
     EXPECT_EQ(smallTerminalNotice(2, 16).size(), 2u);
     EXPECT_TRUE(smallTerminalNotice(0, 80).empty());
+}
+
+// The hint goes below the game's screen, so only where there is a row
+// below it, wide enough, and only until the first Enter: other keys leave it.
+TEST(FirstHint, ShowsBelowTheScreenUntilTheFirstEnter) {
+    FirstHint hint;
+    EXPECT_TRUE(hint.shownIn(26, 80));
+    EXPECT_TRUE(hint.shownIn(30, 100));
+    EXPECT_FALSE(hint.shownIn(25, 80));
+    EXPECT_FALSE(hint.shownIn(24, 80));
+    EXPECT_FALSE(hint.shownIn(26, static_cast<int>(kFirstHint.size()) - 1));
+    for (const int key : {int{'N'}, keys::kEscape, keys::kBackspace, keys::kLeftArrow, keys::kOther})
+        hint.keyTaken(key);
+    EXPECT_TRUE(hint.shownIn(26, 80));
+    hint.keyTaken(keys::kEnter);
+    EXPECT_FALSE(hint.shownIn(26, 80));
+    hint.keyTaken('N');
+    EXPECT_FALSE(hint.shownIn(30, 100));
 }
 
 TEST(TerminalScreen, ARowIsShownWithEveryCellAndUnprintableCharactersAsBlanks) {
