@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "app/program.hpp"
+#include "common/exit_status.hpp"
 #include "console/memory_files.hpp"
 #include "fuzz/play.hpp"
 #include "fuzz/targets.hpp"
@@ -53,7 +55,7 @@ std::string plainTranscript(std::string_view keys) {
     std::FILE* in = ::fdopen(memoryDescriptor(keys), "r");
     std::FILE* out = ::fdopen(memoryDescriptor(""), "w");
     VANTARIS_FUZZ_CHECK(in != nullptr && out != nullptr);
-    VANTARIS_FUZZ_CHECK(runPlain(in, out, files) == 0);
+    VANTARIS_FUZZ_CHECK(exitStatus(runPlain(in, out, files)) == kGameOverStatus);
     std::string transcript = contentsOf(fileno(out));
     std::fclose(in);
     std::fclose(out);
@@ -95,7 +97,7 @@ struct MemoryStream {
 struct HostShape {
     bool onTerminal;
     bool terminalDraws;
-    int terminalStatus;
+    GameEnd terminalEnd;
     bool outputFails;
     int openError;         // 0: the transcript opens
     std::size_t capacity;  // of the transcript file
@@ -103,14 +105,15 @@ struct HostShape {
 };
 
 HostShape shapeOf(std::uint8_t flags, std::uint8_t more) {
-    constexpr std::array kTerminalStatuses{0, 130, 143, 129};
+    constexpr std::array kTerminalEnds{GameEnd{}, GameEnd::bySignal(SIGINT), GameEnd::bySignal(SIGTERM),
+                                       GameEnd::bySignal(SIGHUP)};
     constexpr std::array kOpenErrors{0, 0, 0, 0, 0, 0, ENOENT, ENXIO};
     constexpr std::array<std::size_t, 8> kCapacities{
         std::string::npos, std::string::npos, std::string::npos, std::string::npos, 0, 100, 0, 0};
     const std::size_t transcript = flags >> 5;
     return {(flags & 1) != 0,
             (flags & 2) != 0,
-            kTerminalStatuses[(flags >> 2) & 3],
+            kTerminalEnds[(flags >> 2) & 3],
             (flags & 0x10) != 0,
             kOpenErrors[transcript],
             kCapacities[transcript],
@@ -149,23 +152,23 @@ public:
 
     // The drawn screen cannot run here: it draws nothing, or says that it
     // cannot draw, as the real one does on a terminal it does not know.
-    std::optional<int> runTerminal(TranscriptFile*) override {
+    std::optional<GameEnd> runTerminal(TranscriptFile*) override {
         VANTARIS_FUZZ_CHECK(!ranTerminal && !ranPlain);
         ranTerminal = true;
         if (!shape_.terminalDraws) return std::nullopt;
-        return shape_.terminalStatus;
+        return shape_.terminalEnd;
     }
-    int runPlain(TranscriptFile* log) override {
+    GameEnd runPlain(TranscriptFile* log) override {
         VANTARIS_FUZZ_CHECK(!ranPlain);
         ranPlain = true;
         std::FILE* in = ::fdopen(memoryDescriptor(kKeys[shape_.keys]), "r");
         std::FILE* out = ::fdopen(memoryDescriptor(""), "w");
         VANTARIS_FUZZ_CHECK(in != nullptr && out != nullptr);
-        const int status = vantaris::runPlain(in, out, files_, log);
+        const GameEnd end = vantaris::runPlain(in, out, files_, log);
         plainOut = contentsOf(fileno(out));
         std::fclose(in);
         std::fclose(out);
-        return status;
+        return end;
     }
     void waitForKey(std::string_view prompt) override {
         VANTARIS_FUZZ_CHECK(!waited && (ranTerminal || ranPlain));
@@ -273,7 +276,7 @@ int commandLine(const std::uint8_t* data, std::size_t size) {
             VANTARIS_FUZZ_CHECK(status == 0 && host.errors.empty());
         }
     } else {
-        VANTARIS_FUZZ_CHECK(status == shape.terminalStatus && host.errors.empty());
+        VANTARIS_FUZZ_CHECK(status == exitStatus(shape.terminalEnd) && host.errors.empty());
         VANTARIS_FUZZ_CHECK(!host.opened || host.file.bytes.empty());
     }
     return 0;

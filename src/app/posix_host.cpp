@@ -81,9 +81,9 @@ std::FILE* PosixHost::openTranscript(const std::string& path, int& error) {
 
 bool PosixHost::onTerminal() { return ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO); }
 
-std::optional<int> PosixHost::runTerminal(TranscriptFile* log) { return vantaris::runTerminal(files_, log); }
+std::optional<GameEnd> PosixHost::runTerminal(TranscriptFile* log) { return vantaris::runTerminal(files_, log); }
 
-int PosixHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, stdout, files_, log); }
+GameEnd PosixHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, stdout, files_, log); }
 
 // Any key will do, Ctrl-C and Ctrl-Z among them (the terminal sends no
 // signal for them meanwhile), and only one typed after the prompt: what was

@@ -24,8 +24,8 @@ public:
     std::FILE* openTranscript(const std::string& path, int& error) override;
     bool onTerminal() override;
     FileLayer& files() override { return files_; }
-    std::optional<int> runTerminal(TranscriptFile* log) override;
-    int runPlain(TranscriptFile* log) override;
+    std::optional<GameEnd> runTerminal(TranscriptFile* log) override;
+    GameEnd runPlain(TranscriptFile* log) override;
     void waitForKey(std::string_view prompt) override;
 
 private:

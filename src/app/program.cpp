@@ -17,7 +17,7 @@ int answer(const CommandLine& line, Host& host) {
     host.writeError(line.err);
     if (error != 0) {
         host.writeError(std::string("vantaris: cannot write to standard output: ") + std::strerror(error) + "\n");
-        return 1;
+        return kFailureStatus;
     }
     return line.status;
 }
@@ -52,18 +52,20 @@ int play(const Options& options, Host& host) {
     TranscriptFile* logged = log ? &*log : nullptr;
     // A terminal on both sides gets the drawn screen; pipes and files get the transcript.
     // A terminal that cannot draw the screen gets the transcript as well.
-    std::optional<int> drawn;
+    std::optional<GameEnd> drawn;
     if (!options.plain && host.onTerminal()) drawn = host.runTerminal(logged);
-    int status = drawn ? *drawn : host.runPlain(logged);
+    GameEnd end = drawn ? *drawn : host.runPlain(logged);
     if (log && log->error() != 0) {
         host.writeError("vantaris: cannot write the transcript file " + quotedForMessage(*options.transcript) + ": " +
                         std::strerror(log->error()) + "\n");
-        if (status == kGameOverStatus) status = kOutputErrorStatus;
+        if (exitStatus(end) == kGameOverStatus) end = {GameEnd::Reason::OutputFailed};
     }
     // A window opened just for the game keeps its ending until a key; a
     // stop (a signal, Ctrl-C, a closed window) ends the program at once.
-    if (options.waitAtEnd && status < kSignalStatusBase && host.onTerminal()) host.waitForKey(kClosingPrompt);
-    return status;
+    if (options.waitAtEnd && end.reason != GameEnd::Reason::Signal && host.onTerminal()) {
+        host.waitForKey(kClosingPrompt);
+    }
+    return exitStatus(end);
 }
 
 }  // namespace

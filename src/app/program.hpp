@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/file_layer.hpp"
+#include "common/game_end.hpp"
 #include "common/transcript_file.hpp"
+#include "console/file_layer.hpp"
 
 namespace vantaris {
 
@@ -34,9 +35,9 @@ public:
     // The saved game's folder.
     virtual FileLayer& files() = 0;
     // The front ends (terminal/terminal.hpp, plain/plain.hpp) on standard
-    // input and output.
-    virtual std::optional<int> runTerminal(TranscriptFile* log) = 0;
-    virtual int runPlain(TranscriptFile* log) = 0;
+    // input and output: how the game ended.
+    virtual std::optional<GameEnd> runTerminal(TranscriptFile* log) = 0;
+    virtual GameEnd runPlain(TranscriptFile* log) = 0;
     // After the game, on a terminal: shows `prompt` where the cursor is (the
     // row below the game's last rows), waits for one key, and starts a new
     // row. Keys typed before the prompt do not count.

@@ -91,9 +91,9 @@ bool WindowsHost::onTerminal() {
            ::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
 }
 
-std::optional<int> WindowsHost::runTerminal(TranscriptFile* log) { return runConsole(files_, log); }
+std::optional<GameEnd> WindowsHost::runTerminal(TranscriptFile* log) { return runConsole(files_, log); }
 
-int WindowsHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, stdout, files_, log); }
+GameEnd WindowsHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, stdout, files_, log); }
 
 // Any key will do, Ctrl-C among them (it is no control event meanwhile),
 // and only one pressed after the prompt.

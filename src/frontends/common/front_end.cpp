@@ -5,13 +5,24 @@
 
 namespace vantaris {
 
-Ending runGame(Console& console, FileLayer& files) {
+GameEnd runGame(Console& console, FileLayer& files, const ArrivedSignal& arrived) {
     Game game(console, files);
     try {
         startGame(game);
+    } catch (const GameStop& stop) {
+        return stop.why;
     } catch (const ProgramEnd& end) {
-        return end.how;
+        switch (end.how) {
+            case Ending::Stopped:
+                break;
+            case Ending::InputClosed:
+                return {GameEnd::Reason::InputClosed};
+            case Ending::Interrupted:
+                if (const int signo = arrived ? arrived() : 0) return GameEnd::bySignal(signo);
+                break;
+        }
     }
+    return {};
 }
 
 }  // namespace vantaris

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "console/program_end.hpp"
+#include "common/game_end.hpp"
 
 namespace vantaris {
 
@@ -44,20 +44,9 @@ std::optional<int> BrowserKeySource::nextKey() {
         lastYield_ = emscripten_get_now();
         key = vt_take_key();
     }
-    if (key == kNewGame) restart();
+    if (key == kNewGame) stopGame({GameEnd::Reason::NewGame});
     lineStart_ = key == keys::kEnter;
     return key;
-}
-
-void BrowserKeySource::restart() {
-    restarting_ = true;
-    throw ProgramEnd{Ending::Interrupted};
-}
-
-bool BrowserKeySource::takeRestart() {
-    const bool was = restarting_;
-    restarting_ = false;
-    return was;
 }
 
 void waitForNewGame() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/exit_status.hpp"
 #include "common/front_end.hpp"
 #include "common/transcript.hpp"
 #include "save/save_game.hpp"
@@ -102,8 +103,7 @@ bool playOneGame(PageScreen& page, FileLayer& files) {
     Console console(keys);
     shown = &console;
     console.screen().setListener(&transcriber.listener());
-    runGame(console, files);
-    const bool restart = keys.takeRestart();
+    const bool restart = runGame(console, files).reason == GameEnd::Reason::NewGame;
     if (!restart) {
         page.draw(console.screen());
         transcriber.finish();
@@ -132,5 +132,5 @@ int main() {
     } catch (...) {
         vt_fail("an unexpected error");
     }
-    return 1;
+    return kFailureStatus;
 }

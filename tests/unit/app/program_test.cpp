@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,12 +12,11 @@
 namespace vantaris {
 namespace {
 
-// A host whose front ends play no game: each ends at once with the status
-// it is given.
+// A host whose front ends play no game: each ends at once as it is told.
 class EndingHost : public Host {
 public:
-    EndingHost(bool onTerminal, std::optional<int> drawnStatus, int plainStatus)
-        : onTerminal_(onTerminal), drawnStatus_(drawnStatus), plainStatus_(plainStatus) {}
+    EndingHost(bool onTerminal, std::optional<GameEnd> drawnEnd, GameEnd plainEnd)
+        : onTerminal_(onTerminal), drawnEnd_(drawnEnd), plainEnd_(plainEnd) {}
 
     int writeOut(std::string_view text) override {
         out += text;
@@ -30,10 +30,10 @@ public:
     }
     bool onTerminal() override { return onTerminal_; }
     FileLayer& files() override { return files_; }
-    std::optional<int> runTerminal(TranscriptFile*) override { return drawnStatus_; }
-    int runPlain(TranscriptFile*) override {
+    std::optional<GameEnd> runTerminal(TranscriptFile*) override { return drawnEnd_; }
+    GameEnd runPlain(TranscriptFile*) override {
         ranPlain = true;
-        return plainStatus_;
+        return plainEnd_;
     }
     void waitForKey(std::string_view prompt) override { prompts.emplace_back(prompt); }
 
@@ -44,8 +44,8 @@ public:
 
 private:
     bool onTerminal_;
-    std::optional<int> drawnStatus_;
-    int plainStatus_;
+    std::optional<GameEnd> drawnEnd_;
+    GameEnd plainEnd_;
     MemoryFiles files_;
 };
 
@@ -53,28 +53,37 @@ struct WaitCase {
     const char* what;
     std::vector<std::string_view> args;
     bool onTerminal;
-    std::optional<int> drawnStatus;  // nothing: the terminal cannot be drawn on
-    int plainStatus;
+    std::optional<GameEnd> drawnEnd;  // nothing: the terminal cannot be drawn on
+    GameEnd plainEnd;
     int status;
     bool waits;
 };
 
 TEST(WaitAtEnd, AKeyIsWaitedForOnATerminalOnceTheGameHasEndedOnItsOwn) {
+    const GameEnd over;
+    const GameEnd closed{GameEnd::Reason::InputClosed};
     const std::vector<WaitCase> cases{
-        {"drawn game over", {"--wait-at-end"}, true, 0, 0, 0, true},
-        {"shortened", {"--wait"}, true, 0, 0, 0, true},
-        {"plain mode on a terminal", {"--plain", "--wait-at-end"}, true, 0, 0, 0, true},
-        {"a terminal that cannot be drawn on", {"--wait-at-end"}, true, std::nullopt, 0, 0, true},
-        {"Ctrl-C", {"--wait-at-end"}, true, 130, 0, 130, false},
-        {"a closed window", {"--wait-at-end"}, true, 129, 0, 129, false},
-        {"plain mode stopped", {"--plain", "--wait-at-end"}, true, 0, 143, 143, false},
-        {"output that cannot be written", {"--plain", "--wait-at-end"}, true, 0, 74, 74, true},
-        {"pipes", {"--wait-at-end"}, false, 0, 0, 0, false},
-        {"without the option", {}, true, 0, 0, 0, false},
+        {"drawn game over", {"--wait-at-end"}, true, over, over, 0, true},
+        {"shortened", {"--wait"}, true, over, over, 0, true},
+        {"drawn input closed", {"--wait-at-end"}, true, closed, over, 0, true},
+        {"plain mode on a terminal", {"--plain", "--wait-at-end"}, true, over, over, 0, true},
+        {"a terminal that cannot be drawn on", {"--wait-at-end"}, true, std::nullopt, over, 0, true},
+        {"Ctrl-C", {"--wait-at-end"}, true, GameEnd::bySignal(SIGINT), over, 130, false},
+        {"a closed window", {"--wait-at-end"}, true, GameEnd::bySignal(SIGHUP), over, 129, false},
+        {"plain mode stopped", {"--plain", "--wait-at-end"}, true, over, GameEnd::bySignal(SIGTERM), 143, false},
+        {"output that cannot be written",
+         {"--plain", "--wait-at-end"},
+         true,
+         over,
+         {GameEnd::Reason::OutputFailed},
+         74,
+         true},
+        {"pipes", {"--wait-at-end"}, false, over, over, 0, false},
+        {"without the option", {}, true, over, over, 0, false},
     };
     for (const WaitCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EndingHost host(c.onTerminal, c.drawnStatus, c.plainStatus);
+        EndingHost host(c.onTerminal, c.drawnEnd, c.plainEnd);
         EXPECT_EQ(runProgram(c.args, host), c.status);
         EXPECT_EQ(host.prompts,
                   c.waits ? std::vector<std::string>{"Press a key to close."} : std::vector<std::string>{});
@@ -87,7 +96,7 @@ TEST(WaitAtEnd, NoKeyIsWaitedForWhenNoGameWasPlayed) {
     for (const std::vector<std::string_view>& args : {std::vector<std::string_view>{"--wait-at-end", "--help"},
                                                       {"--wait-at-end", "--transcript", "x"},
                                                       {"--wait-at-end=1"}}) {
-        EndingHost host(true, 0, 0);
+        EndingHost host(true, GameEnd{}, GameEnd{});
         runProgram(args, host);
         EXPECT_TRUE(host.prompts.empty());
         EXPECT_FALSE(host.ranPlain);
