@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +59,10 @@ struct WaitCase {
 };
 
 TEST(WaitAtEnd, AKeyIsWaitedForOnATerminalOnceTheGameHasEndedOnItsOwn) {
+    // The stops' numbers as POSIX gives them, and the Windows console's stops too.
+    constexpr int kHangUp = 1;
+    constexpr int kInterrupt = 2;
+    constexpr int kTerminate = 15;
     const GameEnd over;
     const GameEnd closed{GameEnd::Reason::InputClosed};
     const std::vector<WaitCase> cases{
@@ -68,9 +71,9 @@ TEST(WaitAtEnd, AKeyIsWaitedForOnATerminalOnceTheGameHasEndedOnItsOwn) {
         {"drawn input closed", {"--wait-at-end"}, true, closed, over, 0, true},
         {"plain mode on a terminal", {"--plain", "--wait-at-end"}, true, over, over, 0, true},
         {"a terminal that cannot be drawn on", {"--wait-at-end"}, true, std::nullopt, over, 0, true},
-        {"Ctrl-C", {"--wait-at-end"}, true, GameEnd::bySignal(SIGINT), over, 130, false},
-        {"a closed window", {"--wait-at-end"}, true, GameEnd::bySignal(SIGHUP), over, 129, false},
-        {"plain mode stopped", {"--plain", "--wait-at-end"}, true, over, GameEnd::bySignal(SIGTERM), 143, false},
+        {"Ctrl-C", {"--wait-at-end"}, true, GameEnd::bySignal(kInterrupt), over, 130, false},
+        {"a closed window", {"--wait-at-end"}, true, GameEnd::bySignal(kHangUp), over, 129, false},
+        {"plain mode stopped", {"--plain", "--wait-at-end"}, true, over, GameEnd::bySignal(kTerminate), 143, false},
         {"output that cannot be written",
          {"--plain", "--wait-at-end"},
          true,

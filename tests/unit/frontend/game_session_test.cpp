@@ -63,7 +63,7 @@ TEST(GameSession, TheResultSaysWhyTheGameEndedAndGivesTheExitStatus) {
          130},
         {"a broken output", "", [] { stopGame({Reason::OutputFailed}); }, 0, {Reason::OutputFailed}, 74},
         {"a new game", "I\n", [] { stopGame({Reason::NewGame}); }, 0, {Reason::NewGame}, 0},
-        {"a signal during SAVE", "SAVE\n\n", {}, SIGHUP, GameEnd::bySignal(SIGHUP), 129},
+        {"a signal during SAVE", "SAVE\n\n", {}, SIGTERM, GameEnd::bySignal(SIGTERM), 143},
         {"SAVE stopped, no signal known", "SAVE\n\n", {}, 0, {Reason::Stopped}, 0},
     };
     for (const EndCase& c : cases) {
