@@ -130,11 +130,14 @@ public:
     }
     void writeError(std::string_view text) override { errors += text; }
 
-    // The saved game's file, as this host sees it: that name in this folder.
-    bool isSavedGame(const std::string& path) override {
+    // No saved game is there; the transcript opened is the saved game's file
+    // when it was named so in this folder, as the opening would create it.
+    bool savedGameNamed() override { return false; }
+    bool isSavedGame(std::FILE*) override {
         askedSavedGame = true;
-        return path == kSavedGame || path == "./" + std::string(kSavedGame);
+        return openedPath == kSavedGame || openedPath == "./" + std::string(kSavedGame);
     }
+    void removeSavedGame() override { removedSavedGame = true; }
     std::FILE* openTranscript(const std::string& path, int& error) override {
         openedPath = path;
         if (shape_.openError != 0) {
@@ -179,6 +182,7 @@ public:
     std::string output;  // standard output
     std::string errors;  // standard error
     bool askedSavedGame = false;
+    bool removedSavedGame = false;
     std::optional<std::string> openedPath;
     bool opened = false;
     MemoryStream file{{}, 0};  // the transcript file
@@ -238,10 +242,12 @@ int commandLine(const std::uint8_t* data, std::size_t size) {
     if (host.opened) VANTARIS_FUZZ_CHECK(host.file.closed);  // nothing is left open
 
     if (!played) {
-        // An answer, or a game that could not start: nothing opened, at
-        // most one line on standard error.
+        // An answer, or a game that could not start: nothing opened but a
+        // transcript that was the saved game, which it created and removed
+        // again; at most one line on standard error.
         VANTARIS_FUZZ_CHECK(status == 0 || status == 1 || status == 2);
-        VANTARIS_FUZZ_CHECK(!host.opened);
+        VANTARIS_FUZZ_CHECK(host.opened == host.removedSavedGame);
+        VANTARIS_FUZZ_CHECK(!host.opened || (host.askedSavedGame && status == 2));
         if (status == 2) {
             VANTARIS_FUZZ_CHECK(host.output.empty() && linesIn(host.errors) == 1);
         } else if (status == 0) {
@@ -249,14 +255,13 @@ int commandLine(const std::uint8_t* data, std::size_t size) {
         } else {
             VANTARIS_FUZZ_CHECK(shape.outputFails && !host.output.empty() && linesIn(host.errors) == 1);
         }
-        if (host.openedPath) VANTARIS_FUZZ_CHECK(host.askedSavedGame && shape.openError != 0 && status == 2);
+        if (host.openedPath) VANTARIS_FUZZ_CHECK(status == 2 && (shape.openError != 0 || host.removedSavedGame));
         return 0;
     }
 
-    // A transcript file was named, is not the saved game, and opened; the
-    // saved game was asked about before anything was opened.
+    // A transcript file was named, opened, and found not to be the saved game.
     VANTARIS_FUZZ_CHECK(host.output.empty());
-    VANTARIS_FUZZ_CHECK(!host.openedPath || (host.askedSavedGame && host.opened));
+    VANTARIS_FUZZ_CHECK(!host.openedPath || (host.askedSavedGame && host.opened && !host.removedSavedGame));
     // The drawn screen only where both streams are terminals; plain mode
     // wherever it did not draw.
     VANTARIS_FUZZ_CHECK(!host.ranTerminal || shape.onTerminal);

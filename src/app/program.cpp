@@ -34,17 +34,21 @@ int play(const Options& options, Host& host) {
     std::optional<TranscriptFile> log;
     if (options.transcript) {
         const std::string& path = *options.transcript;
-        // Asked before the file is opened: opening it to append would create it.
-        if (host.isSavedGame(path)) {
-            host.writeError("vantaris: the transcript file " + quotedForMessage(path) + " is the saved game " +
-                            std::string(kSavedGame) + ", which SAVE replaces\n");
-            return kUsageStatus;
-        }
+        // Sameness is told from what was opened, whatever way the name led
+        // there; a saved game that the opening created is removed again.
+        const bool savedGameWasThere = host.savedGameNamed();
         int error = 0;
         transcriptFile.reset(host.openTranscript(path, error));
         if (!transcriptFile) {
             host.writeError("vantaris: cannot open the transcript file " + quotedForMessage(path) + ": " +
                             std::strerror(error) + "\n");
+            return kUsageStatus;
+        }
+        if (host.isSavedGame(transcriptFile.get())) {
+            transcriptFile.reset();
+            if (!savedGameWasThere) host.removeSavedGame();
+            host.writeError("vantaris: the transcript file " + quotedForMessage(path) + " is the saved game " +
+                            std::string(kSavedGame) + ", which SAVE replaces\n");
             return kUsageStatus;
         }
         log.emplace(transcriptFile.get());

@@ -23,12 +23,18 @@ public:
     virtual int writeOut(std::string_view text) = 0;
     virtual void writeError(std::string_view text) = 0;
 
-    // Whether `path` names the saved game's file: the same file, or one not
-    // there yet that would be created in its place.
-    virtual bool isSavedGame(const std::string& path) = 0;
     // Opens `path` to append to, without waiting (a FIFO with no reader is
     // refused); nullptr with the errno value in `error` when it cannot be.
     virtual std::FILE* openTranscript(const std::string& path, int& error) = 0;
+    // Whether the saved game's name (kSavedGame, in the current folder) is
+    // taken, by a file or by a link wherever it leads.
+    virtual bool savedGameNamed() = 0;
+    // Whether `file`, as opened, is the saved game's file: the same file of
+    // the same device, whatever names and links led to it.
+    virtual bool isSavedGame(std::FILE* file) = 0;
+    // Removes the saved game's file (the name itself, never what a link
+    // leads to).
+    virtual void removeSavedGame() = 0;
 
     // Whether standard input and output are both terminals.
     virtual bool onTerminal() = 0;

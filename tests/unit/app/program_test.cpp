@@ -22,7 +22,9 @@ public:
         return 0;
     }
     void writeError(std::string_view text) override { err += text; }
-    bool isSavedGame(const std::string&) override { return false; }
+    bool savedGameNamed() override { return false; }
+    bool isSavedGame(std::FILE*) override { return false; }
+    void removeSavedGame() override {}
     std::FILE* openTranscript(const std::string&, int& error) override {
         error = 2;
         return nullptr;
