@@ -125,6 +125,11 @@ std::unique_ptr<InputFile> WindowsFiles::openForInput(std::string_view name) {
 
 namespace {
 
+// How long, in all, a move over a file held open elsewhere is tried again,
+// and the pause between two tries.
+constexpr ULONGLONG kBusyRetryMilliseconds = 1000;
+constexpr DWORD kBusyPauseMilliseconds = 10;
+
 // The steps of a replacement through the Windows calls.
 class WindowsReplacement : public ReplacementSteps {
 public:
@@ -176,11 +181,21 @@ public:
 
     // ReplaceFileW would keep the old file's attributes, but fails on names
     // relative to the current folder under wine; this move replaces the file
-    // and returns only once it is on the disk.
+    // and returns only once it is on the disk. While another program (another
+    // copy of the game in the same folder) has the file open, the move is
+    // refused; it is tried again for a while, and a stop still ends it at once.
     int rename() override {
         const DWORD overTheOld = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-        return calls_.moveFile(temporaryPath_.c_str(), path_.c_str(), overTheOld) == 0 ? writeError(::GetLastError())
-                                                                                       : 0;
+        const ULONGLONG deadline = ::GetTickCount64() + kBusyRetryMilliseconds;
+        for (;;) {
+            if (calls_.moveFile(temporaryPath_.c_str(), path_.c_str(), overTheOld) != 0) return 0;
+            const DWORD error = ::GetLastError();
+            if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) || ::GetTickCount64() >= deadline) {
+                return writeError(error);
+            }
+            ::Sleep(kBusyPauseMilliseconds);
+            stopIfCame();
+        }
     }
 
     void discard() noexcept override {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -186,6 +187,57 @@ TEST(WindowsSaveAndLoad, AStopThatCameEndsTheFileWorkWithNothingLeftBehind) {
         stops::forget();
         EXPECT_EQ(t.ending(), Ending::Interrupted);
         EXPECT_EQ(snapshot(t.state()), before);
+    }
+}
+
+// Another copy of the game in the same folder may hold the saved game open
+// for a moment while SAVE moves the new file over it: the move is tried
+// again for about a second in all, then reported as before; a Ctrl-C in the
+// meantime ends the game at once, the replacement undone.
+TEST(WindowsSave, AFileHeldOpenElsewhereIsWaitedForAboutASecond) {
+    using Clock = std::chrono::steady_clock;
+    for (const DWORD busy : {ERROR_SHARING_VIOLATION, ERROR_ACCESS_DENIED}) {
+        SCOPED_TRACE(busy);
+        {
+            DiskGame d;
+            TestGame& t = d.game;
+            t.command("SAVE", {""});
+            playOn(t);
+            d.calls.failNext(Call::Move, busy, 20);
+            EXPECT_EQ(t.command("SAVE", {""}), Lines{kReadyDisk});
+            EXPECT_EQ(readBytes(savedPath(d)).substr(0, 4), " 12 ");
+            EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
+        }
+        {
+            DiskGame d;
+            TestGame& t = d.game;
+            t.command("SAVE", {""});
+            playOn(t);
+            d.calls.failEvery(Call::Move, busy);
+            const auto start = Clock::now();
+            EXPECT_EQ(t.command("SAVE", {""}), errorReport("Error 75  at pgm-ctr: 9"));
+            const auto waited = Clock::now() - start;
+            EXPECT_GE(waited, std::chrono::milliseconds(900));
+            EXPECT_LT(waited, std::chrono::milliseconds(1500));
+            EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
+            EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
+        }
+        {
+            DiskGame d;
+            TestGame& t = d.game;
+            t.command("SAVE", {""});
+            playOn(t);
+            d.calls.failEvery(Call::Move, busy);
+            d.calls.stopAfter(Call::Move);
+            const auto start = Clock::now();
+            t.command("SAVE", {""});
+            const auto waited = Clock::now() - start;
+            stops::forget();
+            EXPECT_EQ(t.ending(), Ending::Interrupted);
+            EXPECT_LT(waited, std::chrono::milliseconds(500));
+            EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
+            EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
+        }
     }
 }
 
