@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,6 +95,60 @@ TEST(WaitAtEnd, AKeyIsWaitedForOnATerminalOnceTheGameHasEndedOnItsOwn) {
                   c.waits ? std::vector<std::string>{"Press a key to close."} : std::vector<std::string>{});
         EXPECT_EQ(host.out, "");
         EXPECT_EQ(host.err, "");
+    }
+}
+
+// A host whose transcript opens as a file of its own, which is, or is not,
+// the saved game's file; the saved game's name is taken, or free, before.
+class GuardHost : public EndingHost {
+public:
+    GuardHost(bool same, bool named) : EndingHost(false, std::nullopt, GameEnd{}), same_(same), named_(named) {}
+
+    std::FILE* openTranscript(const std::string&, int&) override {
+        opened = std::tmpfile();
+        return opened;
+    }
+    bool savedGameNamed() override {
+        askedBeforeOpening = opened == nullptr;
+        return named_;
+    }
+    bool isSavedGame(std::FILE* file) override {
+        EXPECT_EQ(file, opened);
+        return same_;
+    }
+    void removeSavedGame() override { removed = true; }
+
+    std::FILE* opened = nullptr;
+    bool askedBeforeOpening = false;
+    bool removed = false;
+
+private:
+    bool same_;
+    bool named_;
+};
+
+TEST(TranscriptGuard, ATranscriptThatIsTheSavedGameIsRefusedAndWhatItCreatedRemoved) {
+    struct GuardCase {
+        const char* what;
+        bool same;
+        bool named;
+        int status;
+        bool removed;
+    };
+    for (const GuardCase& c :
+         {GuardCase{"created by the opening", true, false, 2, true}, GuardCase{"there before", true, true, 2, false},
+          GuardCase{"another file", false, false, 0, false}}) {
+        SCOPED_TRACE(c.what);
+        GuardHost host(c.same, c.named);
+        const std::vector<std::string_view> args{"--transcript", "game.log"};
+        EXPECT_EQ(runProgram(args, host), c.status);
+        EXPECT_NE(host.opened, nullptr);
+        EXPECT_TRUE(host.askedBeforeOpening);
+        EXPECT_EQ(host.removed, c.removed);
+        EXPECT_EQ(host.ranPlain, !c.same);
+        EXPECT_EQ(host.err, c.same ? "vantaris: the transcript file 'game.log' is the saved game VANTADAT, which SAVE "
+                                     "replaces\n"
+                                   : "");
     }
 }
 
