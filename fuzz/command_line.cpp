@@ -245,17 +245,18 @@ int commandLine(const std::uint8_t* data, std::size_t size) {
         // An answer, or a game that could not start: nothing opened but a
         // transcript that was the saved game, which it created and removed
         // again; at most one line on standard error.
-        VANTARIS_FUZZ_CHECK(status == 0 || status == 1 || status == 2);
+        VANTARIS_FUZZ_CHECK(status == kGameOverStatus || status == kFailureStatus || status == kUsageStatus);
         VANTARIS_FUZZ_CHECK(host.opened == host.removedSavedGame);
-        VANTARIS_FUZZ_CHECK(!host.opened || (host.askedSavedGame && status == 2));
-        if (status == 2) {
+        VANTARIS_FUZZ_CHECK(!host.opened || (host.askedSavedGame && status == kUsageStatus));
+        if (status == kUsageStatus) {
             VANTARIS_FUZZ_CHECK(host.output.empty() && linesIn(host.errors) == 1);
-        } else if (status == 0) {
+        } else if (status == kGameOverStatus) {
             VANTARIS_FUZZ_CHECK(!host.output.empty() && host.errors.empty());
         } else {
             VANTARIS_FUZZ_CHECK(shape.outputFails && !host.output.empty() && linesIn(host.errors) == 1);
         }
-        if (host.openedPath) VANTARIS_FUZZ_CHECK(status == 2 && (shape.openError != 0 || host.removedSavedGame));
+        if (host.openedPath)
+            VANTARIS_FUZZ_CHECK(status == kUsageStatus && (shape.openError != 0 || host.removedSavedGame));
         return 0;
     }
 
@@ -267,7 +268,8 @@ int commandLine(const std::uint8_t* data, std::size_t size) {
     VANTARIS_FUZZ_CHECK(!host.ranTerminal || shape.onTerminal);
     VANTARIS_FUZZ_CHECK(host.ranPlain == !(host.ranTerminal && shape.terminalDraws));
     // A key is waited for at the end only on a terminal, and not after a stop.
-    VANTARIS_FUZZ_CHECK(!host.waited || (shape.onTerminal && status < 128 && !host.closingPrompt.empty()));
+    VANTARIS_FUZZ_CHECK(!host.waited ||
+                        (shape.onTerminal && status < kSignalStatusBase && !host.closingPrompt.empty()));
     if (host.ranPlain) {
         const std::string& expected = expectedTranscript(shape.keys);
         VANTARIS_FUZZ_CHECK(host.plainOut == expected);
@@ -275,10 +277,10 @@ int commandLine(const std::uint8_t* data, std::size_t size) {
             // The file gets what the pipe gets, as far as it could take it.
             const bool full = host.file.bytes.size() < expected.size();
             VANTARIS_FUZZ_CHECK(expected.compare(0, host.file.bytes.size(), host.file.bytes) == 0);
-            VANTARIS_FUZZ_CHECK(status == (full ? 74 : 0));
+            VANTARIS_FUZZ_CHECK(status == (full ? kOutputErrorStatus : kGameOverStatus));
             VANTARIS_FUZZ_CHECK(linesIn(host.errors) == (full ? 1u : 0u));
         } else {
-            VANTARIS_FUZZ_CHECK(status == 0 && host.errors.empty());
+            VANTARIS_FUZZ_CHECK(status == kGameOverStatus && host.errors.empty());
         }
     } else {
         VANTARIS_FUZZ_CHECK(status == exitStatus(shape.terminalEnd) && host.errors.empty());
