@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "app/program.hpp"
+#include "common/exit_status.hpp"
 #include "console/memory_files.hpp"
 #include "fuzz/play.hpp"
 #include "fuzz/targets.hpp"
@@ -53,7 +55,7 @@ std::string plainTranscript(std::string_view keys) {
     std::FILE* in = ::fdopen(memoryDescriptor(keys), "r");
     std::FILE* out = ::fdopen(memoryDescriptor(""), "w");
     VANTARIS_FUZZ_CHECK(in != nullptr && out != nullptr);
-    VANTARIS_FUZZ_CHECK(runPlain(in, out, files) == 0);
+    VANTARIS_FUZZ_CHECK(exitStatus(runPlain(in, out, files)) == kGameOverStatus);
     std::string transcript = contentsOf(fileno(out));
     std::fclose(in);
     std::fclose(out);
@@ -95,7 +97,7 @@ struct MemoryStream {
 struct HostShape {
     bool onTerminal;
     bool terminalDraws;
-    int terminalStatus;
+    GameEnd terminalEnd;
     bool outputFails;
     int openError;         // 0: the transcript opens
     std::size_t capacity;  // of the transcript file
@@ -103,14 +105,15 @@ struct HostShape {
 };
 
 HostShape shapeOf(std::uint8_t flags, std::uint8_t more) {
-    constexpr std::array kTerminalStatuses{0, 130, 143, 129};
+    constexpr std::array kTerminalEnds{GameEnd{}, GameEnd::bySignal(SIGINT), GameEnd::bySignal(SIGTERM),
+                                       GameEnd::bySignal(SIGHUP)};
     constexpr std::array kOpenErrors{0, 0, 0, 0, 0, 0, ENOENT, ENXIO};
     constexpr std::array<std::size_t, 8> kCapacities{
         std::string::npos, std::string::npos, std::string::npos, std::string::npos, 0, 100, 0, 0};
     const std::size_t transcript = flags >> 5;
     return {(flags & 1) != 0,
             (flags & 2) != 0,
-            kTerminalStatuses[(flags >> 2) & 3],
+            kTerminalEnds[(flags >> 2) & 3],
             (flags & 0x10) != 0,
             kOpenErrors[transcript],
             kCapacities[transcript],
@@ -127,11 +130,14 @@ public:
     }
     void writeError(std::string_view text) override { errors += text; }
 
-    // The saved game's file, as this host sees it: that name in this folder.
-    bool isSavedGame(const std::string& path) override {
+    // No saved game is there; the transcript opened is the saved game's file
+    // when it was named so in this folder, as the opening would create it.
+    bool savedGameNamed() override { return false; }
+    bool isSavedGame(std::FILE*) override {
         askedSavedGame = true;
-        return path == kSavedGame || path == "./" + std::string(kSavedGame);
+        return openedPath == kSavedGame || openedPath == "./" + std::string(kSavedGame);
     }
+    void removeSavedGame() override { removedSavedGame = true; }
     std::FILE* openTranscript(const std::string& path, int& error) override {
         openedPath = path;
         if (shape_.openError != 0) {
@@ -149,23 +155,23 @@ public:
 
     // The drawn screen cannot run here: it draws nothing, or says that it
     // cannot draw, as the real one does on a terminal it does not know.
-    std::optional<int> runTerminal(TranscriptFile*) override {
+    std::optional<GameEnd> runTerminal(TranscriptFile*) override {
         VANTARIS_FUZZ_CHECK(!ranTerminal && !ranPlain);
         ranTerminal = true;
         if (!shape_.terminalDraws) return std::nullopt;
-        return shape_.terminalStatus;
+        return shape_.terminalEnd;
     }
-    int runPlain(TranscriptFile* log) override {
+    GameEnd runPlain(TranscriptFile* log) override {
         VANTARIS_FUZZ_CHECK(!ranPlain);
         ranPlain = true;
         std::FILE* in = ::fdopen(memoryDescriptor(kKeys[shape_.keys]), "r");
         std::FILE* out = ::fdopen(memoryDescriptor(""), "w");
         VANTARIS_FUZZ_CHECK(in != nullptr && out != nullptr);
-        const int status = vantaris::runPlain(in, out, files_, log);
+        const GameEnd end = vantaris::runPlain(in, out, files_, log);
         plainOut = contentsOf(fileno(out));
         std::fclose(in);
         std::fclose(out);
-        return status;
+        return end;
     }
     int waitForKey(std::string_view prompt) override {
         VANTARIS_FUZZ_CHECK(!waited && (ranTerminal || ranPlain));
@@ -177,6 +183,7 @@ public:
     std::string output;  // standard output
     std::string errors;  // standard error
     bool askedSavedGame = false;
+    bool removedSavedGame = false;
     std::optional<std::string> openedPath;
     bool opened = false;
     MemoryStream file{{}, 0};  // the transcript file
@@ -236,31 +243,34 @@ int commandLine(const std::uint8_t* data, std::size_t size) {
     if (host.opened) VANTARIS_FUZZ_CHECK(host.file.closed);  // nothing is left open
 
     if (!played) {
-        // An answer, or a game that could not start: nothing opened, at
-        // most one line on standard error.
-        VANTARIS_FUZZ_CHECK(status == 0 || status == 1 || status == 2);
-        VANTARIS_FUZZ_CHECK(!host.opened);
-        if (status == 2) {
+        // An answer, or a game that could not start: nothing opened but a
+        // transcript that was the saved game, which it created and removed
+        // again; at most one line on standard error.
+        VANTARIS_FUZZ_CHECK(status == kGameOverStatus || status == kFailureStatus || status == kUsageStatus);
+        VANTARIS_FUZZ_CHECK(host.opened == host.removedSavedGame);
+        VANTARIS_FUZZ_CHECK(!host.opened || (host.askedSavedGame && status == kUsageStatus));
+        if (status == kUsageStatus) {
             VANTARIS_FUZZ_CHECK(host.output.empty() && linesIn(host.errors) == 1);
-        } else if (status == 0) {
+        } else if (status == kGameOverStatus) {
             VANTARIS_FUZZ_CHECK(!host.output.empty() && host.errors.empty());
         } else {
             VANTARIS_FUZZ_CHECK(shape.outputFails && !host.output.empty() && linesIn(host.errors) == 1);
         }
-        if (host.openedPath) VANTARIS_FUZZ_CHECK(host.askedSavedGame && shape.openError != 0 && status == 2);
+        if (host.openedPath)
+            VANTARIS_FUZZ_CHECK(status == kUsageStatus && (shape.openError != 0 || host.removedSavedGame));
         return 0;
     }
 
-    // A transcript file was named, is not the saved game, and opened; the
-    // saved game was asked about before anything was opened.
+    // A transcript file was named, opened, and found not to be the saved game.
     VANTARIS_FUZZ_CHECK(host.output.empty());
-    VANTARIS_FUZZ_CHECK(!host.openedPath || (host.askedSavedGame && host.opened));
+    VANTARIS_FUZZ_CHECK(!host.openedPath || (host.askedSavedGame && host.opened && !host.removedSavedGame));
     // The drawn screen only where both streams are terminals; plain mode
     // wherever it did not draw.
     VANTARIS_FUZZ_CHECK(!host.ranTerminal || shape.onTerminal);
     VANTARIS_FUZZ_CHECK(host.ranPlain == !(host.ranTerminal && shape.terminalDraws));
     // A key is waited for at the end only on a terminal, and not after a stop.
-    VANTARIS_FUZZ_CHECK(!host.waited || (shape.onTerminal && status < 128 && !host.closingPrompt.empty()));
+    VANTARIS_FUZZ_CHECK(!host.waited ||
+                        (shape.onTerminal && status < kSignalStatusBase && !host.closingPrompt.empty()));
     if (host.ranPlain) {
         const std::string& expected = expectedTranscript(shape.keys);
         VANTARIS_FUZZ_CHECK(host.plainOut == expected);
@@ -268,13 +278,13 @@ int commandLine(const std::uint8_t* data, std::size_t size) {
             // The file gets what the pipe gets, as far as it could take it.
             const bool full = host.file.bytes.size() < expected.size();
             VANTARIS_FUZZ_CHECK(expected.compare(0, host.file.bytes.size(), host.file.bytes) == 0);
-            VANTARIS_FUZZ_CHECK(status == (full ? 74 : 0));
+            VANTARIS_FUZZ_CHECK(status == (full ? kOutputErrorStatus : kGameOverStatus));
             VANTARIS_FUZZ_CHECK(linesIn(host.errors) == (full ? 1u : 0u));
         } else {
-            VANTARIS_FUZZ_CHECK(status == 0 && host.errors.empty());
+            VANTARIS_FUZZ_CHECK(status == kGameOverStatus && host.errors.empty());
         }
     } else {
-        VANTARIS_FUZZ_CHECK(status == shape.terminalStatus && host.errors.empty());
+        VANTARIS_FUZZ_CHECK(status == exitStatus(shape.terminalEnd) && host.errors.empty());
         VANTARIS_FUZZ_CHECK(!host.opened || host.file.bytes.empty());
     }
     return 0;

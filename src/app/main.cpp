@@ -5,6 +5,7 @@
 
 #include "app/posix_host.hpp"
 #include "app/program.hpp"
+#include "common/exit_status.hpp"
 
 int main(int argc, char** argv) {
     vantaris::prepareProcess();
@@ -17,5 +18,5 @@ int main(int argc, char** argv) {
     } catch (...) {
         std::fprintf(stderr, "vantaris: unexpected error\n");
     }
-    return 1;
+    return vantaris::kFailureStatus;
 }

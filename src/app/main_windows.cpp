@@ -6,6 +6,7 @@
 
 #include "app/program.hpp"
 #include "app/windows_host.hpp"
+#include "common/exit_status.hpp"
 #include "windows/wide_text.hpp"
 
 // The arguments come as wide characters and are read as UTF-8, so that a
@@ -23,5 +24,5 @@ int wmain(int argc, wchar_t** argv) {
     } catch (...) {
         std::fprintf(stderr, "vantaris: unexpected error\n");
     }
-    return 1;
+    return vantaris::kFailureStatus;
 }

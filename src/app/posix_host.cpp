@@ -49,23 +49,6 @@ void PosixHost::writeError(std::string_view text) {
     std::fflush(stderr);
 }
 
-bool PosixHost::isSavedGame(const std::string& path) {
-    const std::string saved(kSavedGame);  // in the current folder
-    struct stat file {
-    }, savedFile{};
-    if (::stat(path.c_str(), &file) == 0 && ::stat(saved.c_str(), &savedFile) == 0 && sameFile(file, savedFile)) {
-        return true;
-    }
-    // Not the file as it stands, or none yet: the same name in the same folder.
-    const auto slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name != saved) return false;
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    struct stat folderStatus {
-    }, current{};
-    return ::stat(folder.c_str(), &folderStatus) == 0 && ::stat(".", &current) == 0 && sameFile(folderStatus, current);
-}
-
 std::FILE* PosixHost::openTranscript(const std::string& path, int& error) {
     // Without O_NONBLOCK, opening a FIFO that nothing reads would wait for ever.
     const int descriptor =
@@ -85,11 +68,27 @@ std::FILE* PosixHost::openTranscript(const std::string& path, int& error) {
     return file;
 }
 
+bool PosixHost::savedGameNamed() {
+    struct stat entry {};
+    // Anything but a name known to be free counts as taken, so that nothing
+    // of the player's is ever removed.
+    return ::lstat(std::string(kSavedGame).c_str(), &entry) == 0 || errno != ENOENT;
+}
+
+bool PosixHost::isSavedGame(std::FILE* file) {
+    struct stat opened {
+    }, saved{};
+    return ::fstat(::fileno(file), &opened) == 0 && ::stat(std::string(kSavedGame).c_str(), &saved) == 0 &&
+           sameFile(opened, saved);
+}
+
+void PosixHost::removeSavedGame() { ::unlink(std::string(kSavedGame).c_str()); }
+
 bool PosixHost::onTerminal() { return ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO); }
 
-std::optional<int> PosixHost::runTerminal(TranscriptFile* log) { return vantaris::runTerminal(files_, log); }
+std::optional<GameEnd> PosixHost::runTerminal(TranscriptFile* log) { return vantaris::runTerminal(files_, log); }
 
-int PosixHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, stdout, files_, log); }
+GameEnd PosixHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, stdout, files_, log); }
 
 // Any key will do, Ctrl-C and Ctrl-Z among them (the terminal sends no
 // signal for them meanwhile), and only one typed after the prompt: what was

@@ -17,7 +17,7 @@ int answer(const CommandLine& line, Host& host) {
     host.writeError(line.err);
     if (error != 0) {
         host.writeError(std::string("vantaris: cannot write to standard output: ") + std::strerror(error) + "\n");
-        return 1;
+        return kFailureStatus;
     }
     return line.status;
 }
@@ -34,12 +34,9 @@ int play(const Options& options, Host& host) {
     std::optional<TranscriptFile> log;
     if (options.transcript) {
         const std::string& path = *options.transcript;
-        // Asked before the file is opened: opening it to append would create it.
-        if (host.isSavedGame(path)) {
-            host.writeError("vantaris: the transcript file " + quotedForMessage(path) + " is the saved game " +
-                            std::string(kSavedGame) + ", which SAVE replaces\n");
-            return kUsageStatus;
-        }
+        // Sameness is told from what was opened, whatever way the name led
+        // there; a saved game that the opening created is removed again.
+        const bool savedGameWasThere = host.savedGameNamed();
         int error = 0;
         transcriptFile.reset(host.openTranscript(path, error));
         if (!transcriptFile) {
@@ -47,25 +44,32 @@ int play(const Options& options, Host& host) {
                             std::strerror(error) + "\n");
             return kUsageStatus;
         }
+        if (host.isSavedGame(transcriptFile.get())) {
+            transcriptFile.reset();
+            if (!savedGameWasThere) host.removeSavedGame();
+            host.writeError("vantaris: the transcript file " + quotedForMessage(path) + " is the saved game " +
+                            std::string(kSavedGame) + ", which SAVE replaces\n");
+            return kUsageStatus;
+        }
         log.emplace(transcriptFile.get());
     }
     TranscriptFile* logged = log ? &*log : nullptr;
     // A terminal on both sides gets the drawn screen; pipes and files get the transcript.
     // A terminal that cannot draw the screen gets the transcript as well.
-    std::optional<int> drawn;
+    std::optional<GameEnd> drawn;
     if (!options.plain && host.onTerminal()) drawn = host.runTerminal(logged);
-    int status = drawn ? *drawn : host.runPlain(logged);
+    GameEnd end = drawn ? *drawn : host.runPlain(logged);
     if (log && log->error() != 0) {
         host.writeError("vantaris: cannot write the transcript file " + quotedForMessage(*options.transcript) + ": " +
                         std::strerror(log->error()) + "\n");
-        if (status == kGameOverStatus) status = kOutputErrorStatus;
+        if (exitStatus(end) == kGameOverStatus) end = {GameEnd::Reason::OutputFailed};
     }
     // A window opened just for the game keeps its ending until a key; a
     // stop (a signal, Ctrl-C, a closed window) ends the program at once.
-    if (options.waitAtEnd && status < kSignalStatusBase && host.onTerminal()) {
+    if (options.waitAtEnd && end.reason != GameEnd::Reason::Signal && host.onTerminal()) {
         if (const int signo = host.waitForKey(kClosingPrompt)) return kSignalStatusBase + signo;
     }
-    return status;
+    return exitStatus(end);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <cwctype>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "plain/plain.hpp"
 #include "save/save_game.hpp"
@@ -18,35 +20,23 @@ namespace vantaris {
 
 namespace {
 
-// The volume and index that tell one file from another, of whatever the
-// path names; nothing if it names nothing that can be opened.
-std::optional<std::pair<DWORD, ULONGLONG>> identityOf(const std::wstring& path) {
-    const HANDLE handle = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+// The volume and index that tell one open file from another.
+std::optional<std::pair<DWORD, ULONGLONG>> identityOf(HANDLE handle) {
     BY_HANDLE_FILE_INFORMATION information{};
-    const bool known = ::GetFileInformationByHandle(handle, &information) != 0;
-    ::CloseHandle(handle);
-    if (!known) return std::nullopt;
+    if (::GetFileInformationByHandle(handle, &information) == 0) return std::nullopt;
     return std::pair{information.dwVolumeSerialNumber,
                      (static_cast<ULONGLONG>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
 }
 
-std::wstring fullPathOf(const std::wstring& path) {
-    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (size == 0) return path;
-    std::wstring full(size, L'\0');
-    const DWORD length = ::GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
-    full.resize(length < size ? length : 0);
-    return full;
-}
-
-bool sameNameIgnoringCase(std::wstring_view a, std::wstring_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::towupper(a[i]) != std::towupper(b[i])) return false;
-    }
-    return true;
+// The same of whatever the path names, links followed; nothing if it names
+// nothing that can be opened.
+std::optional<std::pair<DWORD, ULONGLONG>> identityOf(const std::wstring& path) {
+    const HANDLE handle = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+    auto identity = identityOf(handle);
+    ::CloseHandle(handle);
+    return identity;
 }
 
 }  // namespace
@@ -68,22 +58,30 @@ void WindowsHost::writeError(std::string_view text) {
     std::fflush(stderr);
 }
 
-bool WindowsHost::isSavedGame(const std::string& path) {
-    const std::wstring wide = widened(path);
-    const std::wstring saved = widened(kSavedGame);  // in the current folder
-    const auto file = identityOf(wide);
-    const auto savedFile = identityOf(saved);
-    if (file && savedFile && *file == *savedFile) return true;
-    // Not the file as it stands, or none yet: the same name in the same
-    // folder, as Windows compares names.
-    return sameNameIgnoringCase(fullPathOf(wide), fullPathOf(saved));
-}
-
 std::FILE* WindowsHost::openTranscript(const std::string& path, int& error) {
     std::FILE* file = ::_wfopen(widened(path).c_str(), L"ab");
     if (file == nullptr) error = errno;
     return file;
 }
+
+// A link of that name counts, wherever it leads: its own attributes are read.
+// Anything but a name known to be free counts as taken, so that nothing of
+// the player's is ever removed.
+bool WindowsHost::savedGameNamed() {
+    if (::GetFileAttributesW(widened(kSavedGame).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    const DWORD error = ::GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+bool WindowsHost::isSavedGame(std::FILE* file) {
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(file)));
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    const auto opened = identityOf(handle);
+    const auto saved = identityOf(widened(kSavedGame));
+    return opened && saved && *opened == *saved;
+}
+
+void WindowsHost::removeSavedGame() { ::DeleteFileW(widened(kSavedGame).c_str()); }
 
 bool WindowsHost::onTerminal() {
     DWORD mode = 0;
@@ -91,9 +89,9 @@ bool WindowsHost::onTerminal() {
            ::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
 }
 
-std::optional<int> WindowsHost::runTerminal(TranscriptFile* log) { return runConsole(files_, log); }
+std::optional<GameEnd> WindowsHost::runTerminal(TranscriptFile* log) { return runConsole(files_, log); }
 
-int WindowsHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, stdout, files_, log); }
+GameEnd WindowsHost::runPlain(TranscriptFile* log) { return vantaris::runPlain(stdin, stdout, files_, log); }
 
 // Any key will do, Ctrl-C among them (it is no control event meanwhile),
 // and only one pressed after the prompt.

@@ -17,12 +17,14 @@ class WindowsHost : public Host {
 public:
     int writeOut(std::string_view text) override;
     void writeError(std::string_view text) override;
-    bool isSavedGame(const std::string& path) override;
     std::FILE* openTranscript(const std::string& path, int& error) override;
+    bool savedGameNamed() override;
+    bool isSavedGame(std::FILE* file) override;
+    void removeSavedGame() override;
     bool onTerminal() override;
     FileLayer& files() override { return files_; }
-    std::optional<int> runTerminal(TranscriptFile* log) override;
-    int runPlain(TranscriptFile* log) override;
+    std::optional<GameEnd> runTerminal(TranscriptFile* log) override;
+    GameEnd runPlain(TranscriptFile* log) override;
     int waitForKey(std::string_view prompt) override;
 
 private:

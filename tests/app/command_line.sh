@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's command line as a user meets it: the version from the build,
 # answers on the right stream with the right status, a transcript file that
-# cannot be opened or is the saved game, names with control bytes, closed
+# cannot be opened or is the saved game by any route, names with control bytes, closed
 # standard streams, pipes whose reader has gone, and a transcript file in
 # plain mode through a pipe.
 #   command_line.sh GAME VERSION
@@ -71,8 +71,8 @@ run 2 --transcript $'gone/\e[2J\xc2\x9b\xff\xc3\xa9.log'
 [ "$(cat err)" = "vantaris: cannot open the transcript file 'gone/\\x1b[2J\\xc2\\x9b\\xffé.log': No such file or directory" ] ||
   fail "a control byte in a transcript name is shown as '$(cat err)'"
 
-# A transcript file that is the saved game is refused before anything is
-# opened or created: by its name in this folder, or as the same file.
+# A transcript file that is the saved game is refused before the game
+# starts, and a saved game that opening it created is removed again.
 mkdir sub
 for name in VANTADAT ./VANTADAT sub/../VANTADAT "$work/VANTADAT"; do
   run 2 --transcript "$name"
@@ -90,6 +90,43 @@ done
 run 0 --transcript sub/VANTADAT
 [ -f sub/VANTADAT ] || fail "a transcript named VANTADAT in another folder is refused"
 rm -rf VANTADAT sub
+
+# Routes to the saved game that a name cannot tell, each in a folder of its
+# own: SETUP, then the transcript NAME, refused (2) or not (0). A refused
+# route leaves no saved game that was not there before, and every link as
+# it was.
+routes=(
+  "ln -s VANTADAT game.log|game.log|2"
+  'ln -s "$PWD/VANTADAT" game.log|game.log|2'
+  "ln -s VANTADAT one.log && ln -s one.log game.log|game.log|2"
+  "mkdir sub && ln -s ../VANTADAT sub/game.log|sub/game.log|2"
+  "echo a saved game >VANTADAT && ln VANTADAT game.log|game.log|2"
+  "echo a saved game >VANTADAT && ln -s VANTADAT game.log|game.log|2"
+  "ln -s . here && ln -s here there|there/VANTADAT|2"
+  "ln -s . here && ln -s here there && ln -s there/VANTADAT game.log|game.log|2"
+  "ln -s other.log game.log|game.log|0"
+  "ln -s VANTADAT.log game.log|game.log|0"
+)
+for route in "${routes[@]}"; do
+  IFS='|' read -r setup name expected <<<"$route"
+  mkdir route && cd route
+  eval "$setup"
+  before=$(find . -printf '%y %p %l\n' | sort)
+  saved=$(cat VANTADAT 2>/dev/null || true)
+  run "$expected" --transcript "$name"
+  if [ "$expected" = 2 ]; then
+    [ "$(cat err)" = "vantaris: the transcript file '$name' is the saved game VANTADAT, which SAVE replaces" ] ||
+      fail "$setup; --transcript $name says '$(cat err)'"
+    rm out err
+    after=$(find . -printf '%y %p %l\n' | sort)
+    [ "$after" = "$before" ] || fail "$setup; --transcript $name left the folder as: $after"
+    [ "$(cat VANTADAT 2>/dev/null || true)" = "$saved" ] || fail "$setup; --transcript $name wrote into the saved game"
+  else
+    [ ! -e VANTADAT ] || fail "$setup; --transcript $name created the saved game"
+    [ -s "$name" ] || fail "$setup; --transcript $name wrote no transcript"
+  fi
+  cd .. && rm -rf route
+done
 
 # A FIFO with no reader is not waited on.
 mkfifo fifo

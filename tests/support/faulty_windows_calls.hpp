@@ -30,8 +30,11 @@ public:
     // Windows error code), until healed. A failing CloseHandle still closes
     // the handle, as CloseHandle does.
     void failEvery(Call call, DWORD systemError) { failing_ = Failure{call, systemError}; }
+    // Only the next `times` calls of this kind fail, as while another
+    // program holds the file for a moment.
+    void failNext(Call call, DWORD systemError, int times) { failing_ = Failure{call, systemError, times}; }
     void heal() { failing_.reset(); }
-    // The next call of this kind is made, then a Ctrl-C is noted.
+    // The next call of this kind is made (or fails), then a Ctrl-C is noted.
     void stopAfter(Call call) { stopping_ = call; }
 
     HANDLE createFile(const wchar_t* path, DWORD access, DWORD sharing, DWORD disposition, DWORD attributes) override {
@@ -54,7 +57,7 @@ public:
     BOOL closeHandle(HANDLE handle) override {
         if (fails(Call::Close)) {
             WindowsCalls::closeHandle(handle);
-            ::SetLastError(failing_->systemError);
+            ::SetLastError(failed());
             return FALSE;
         }
         return run(Call::Close, FALSE, [&] { return WindowsCalls::closeHandle(handle); });
@@ -67,17 +70,27 @@ private:
     struct Failure {
         Call call;
         DWORD systemError;
+        int times = -1;  // how many more calls fail; -1: every one
     };
 
     bool fails(Call call) const { return failing_ && failing_->call == call; }
 
+    // The error of a call that fails, counted.
+    DWORD failed() {
+        const DWORD error = failing_->systemError;
+        if (failing_->times > 0 && --failing_->times == 0) failing_.reset();
+        return error;
+    }
+
+    // A Ctrl-C follows the call whether it failed or not.
     template <typename Result, typename Real>
-    Result run(Call call, Result failed, Real real) {
+    Result run(Call call, Result failure, Real real) {
+        Result result = failure;
         if (fails(call)) {
-            ::SetLastError(failing_->systemError);
-            return failed;
+            ::SetLastError(failed());
+        } else {
+            result = real();
         }
-        const Result result = real();
         if (stopping_ == call) {
             stopping_.reset();
             const DWORD error = ::GetLastError();

@@ -4,7 +4,7 @@
 #   work        the temporary folder; one subfolder per session
 #   tmux_cmd    tmux on the private server
 #   fail, eventually, cursor, pane, keys, shows, expect_screen, row_reads,
-#   expect_row, expect_end
+#   expect_row, expect_end, play_elevator
 
 if ! command -v tmux >/dev/null; then
   echo "tmux is not installed; this test needs it (Debian package tmux)" >&2
@@ -33,10 +33,11 @@ fail() {
   exit 1
 }
 
-# Waits up to five seconds for a condition, trying it every 20 ms.
+# Waits for a condition, trying it every 20 ms: up to five seconds, or as
+# many as the script set in eventually_seconds before sourcing this.
 eventually() {
   local tries
-  for ((tries = 0; tries < 250; tries++)); do
+  for ((tries = 0; tries < ${eventually_seconds:-5} * 50; tries++)); do
     "$@" && return 0
     sleep 0.02
   done
@@ -87,4 +88,25 @@ expect_end() {
     fail "$session: exit status $(cat "$work/$session/status"), expected $status"
   cmp -s "$work/$session/modes.before" "$work/$session/modes.after" ||
     fail "$session: the terminal's modes were not restored"
+}
+
+# The elevator's question: the location is drawn again in the middle of the
+# turn, now with the car's door closed, and the answer is typed at row 8. A
+# saved game puts the player in the car with the translator. The caller's
+# start() runs the game in the session.
+play_elevator() {
+  local session=$1
+  start "$session"
+  cp "$(dirname "${BASH_SOURCE[0]}")/elevator.saved" "$work/$session/VANTADAT"
+  expect_screen "$session" first.screen 14 24
+  keys "$session" LOAD Enter Enter
+  expect_row "$session" 1 "YOU ARE IN AN ELEVATOR"
+  keys "$session" "TURN HAND" Enter
+  expect_screen "$session" elevator_question.screen 3 8
+  keys "$session" REPAIR
+  expect_row "$session" 8 "? REPAIR"
+  keys "$session" Enter
+  expect_screen "$session" elevator_answered.screen 14 24
+  keys "$session" QUIT Enter Y Enter
+  expect_end "$session" 0
 }

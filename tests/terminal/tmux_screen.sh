@@ -44,22 +44,7 @@ keys play QUIT Enter Y Enter
 expect_end play 0
 expect_screen play quit.screen 1 24
 
-# The elevator's question: the location is drawn again in the middle of the
-# turn, now with the car's door closed, and the answer is typed at row 8. A
-# saved game puts the player in the car with the translator.
-start elevator
-cp "$here/elevator.saved" "$work/elevator/VANTADAT"
-expect_screen elevator first.screen 14 24
-keys elevator LOAD Enter Enter
-expect_row elevator 1 "YOU ARE IN AN ELEVATOR"
-keys elevator "TURN HAND" Enter
-expect_screen elevator elevator_question.screen 3 8
-keys elevator REPAIR
-expect_row elevator 8 "? REPAIR"
-keys elevator Enter
-expect_screen elevator elevator_answered.screen 14 24
-keys elevator QUIT Enter Y Enter
-expect_end elevator 0
+play_elevator elevator
 
 # A terminal that cannot place its cursor gets the transcript instead.
 printf '#!/bin/sh\nTERM=dumb exec "%s"\n' "$game" >"$work/dumb_game"

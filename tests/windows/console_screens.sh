@@ -18,19 +18,11 @@ if [ ! -x "$linux_game" ]; then
   exit 77
 fi
 
-# shellcheck source=../terminal/tmux_common.sh
-source "$terminal_tests/tmux_common.sh"
-
 # A program's start under wine takes longer than a native one's: the waits
 # for a screen get fifteen seconds.
-eventually() {
-  local tries
-  for ((tries = 0; tries < 750; tries++)); do
-    "$@" && return 0
-    sleep 0.02
-  done
-  return 1
-}
+eventually_seconds=15
+# shellcheck source=../terminal/tmux_common.sh
+source "$terminal_tests/tmux_common.sh"
 
 printf '#!/bin/sh\nexec wine "%s"\n' "$exe" >"$work/game"
 printf '#!/bin/sh\nexec wine "%s" --wait-at-end\n' "$exe" >"$work/waiting_game"
@@ -63,19 +55,7 @@ expect_end play 0
 expect_screen play quit.screen 1 24
 
 # The elevator's question, asked in the middle of the turn at row 8.
-start elevator
-cp "$terminal_tests/elevator.saved" "$work/elevator/VANTADAT"
-expect_screen elevator first.screen 14 24
-keys elevator LOAD Enter Enter
-expect_row elevator 1 "YOU ARE IN AN ELEVATOR"
-keys elevator "TURN HAND" Enter
-expect_screen elevator elevator_question.screen 3 8
-keys elevator REPAIR
-expect_row elevator 8 "? REPAIR"
-keys elevator Enter
-expect_screen elevator elevator_answered.screen 14 24
-keys elevator QUIT Enter Y Enter
-expect_end elevator 0
+play_elevator elevator
 
 # Ctrl-C while a command is being typed ends the game at once.
 start interrupt

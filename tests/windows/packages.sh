@@ -10,7 +10,8 @@ set -euo pipefail
 build=$(realpath "$1")
 version=$2
 sessions=$(realpath "$3")
-[ -n "${WINEPREFIX:-}" ] || { echo "run this inside with_wine_prefix.sh" >&2; exit 1; }
+# shellcheck source=wine_common.sh
+source "$(dirname "$0")/wine_common.sh"
 exe=$build/vantaris.exe
 zip=$build/vantaris-$version-win64.zip
 installer=$build/vantaris-$version-win64.exe
@@ -18,21 +19,6 @@ if [ ! -f "$zip" ] || [ ! -f "$installer" ]; then
   echo "the packages are not built: cmake --build $build --target package" >&2
   exit 77
 fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-eventually() {
-  local tries
-  for ((tries = 0; tries < 300; tries++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # The program: a 64-bit console program that needs no DLL of its own, with
 # an icon, a manifest and version information.

@@ -10,18 +10,12 @@ linux_game=$(realpath -m "$1")
 windows_exe=$(realpath "$2")
 sessions=$(realpath "$3")
 table=$(realpath "$4")
-[ -n "${WINEPREFIX:-}" ] || { echo "run this inside with_wine_prefix.sh" >&2; exit 1; }
+# shellcheck source=wine_common.sh
+source "$(dirname "$0")/wine_common.sh"
 if [ ! -x "$linux_game" ]; then
   echo "no Linux edition at $linux_game to compare with: build it first" >&2
   exit 77
 fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 linux_ns=0
 windows_ns=0

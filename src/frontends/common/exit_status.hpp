@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/program_end.hpp"
+#include "common/game_end.hpp"
 
 namespace vantaris {
 
@@ -19,11 +19,16 @@ inline constexpr int kOutputErrorStatus = 74;
 // A stop signal n ends the program with this plus n, as a shell reports it.
 inline constexpr int kSignalStatusBase = 128;
 
-// The process exit status for how the game ended: kGameOverStatus for every
-// ending of the game, kSignalStatusBase plus the signal's number when a stop
-// signal ended it.
-constexpr int exitStatus(Ending how, int stopSignal) {
-    return how == Ending::Interrupted ? kSignalStatusBase + stopSignal : kGameOverStatus;
+// The process exit status for how the game ended.
+constexpr int exitStatus(const GameEnd& end) {
+    switch (end.reason) {
+        case GameEnd::Reason::Signal:
+            return kSignalStatusBase + end.signal;
+        case GameEnd::Reason::OutputFailed:
+            return kOutputErrorStatus;
+        default:
+            return kGameOverStatus;
+    }
 }
 
 }  // namespace vantaris

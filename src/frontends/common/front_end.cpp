@@ -5,13 +5,32 @@
 
 namespace vantaris {
 
-Ending runGame(Console& console, FileLayer& files) {
-    Game game(console, files);
+GameEnd runGame(Console& console, FileLayer& files, const ArrivedSignal& arrived) {
+    return playToEnd(
+        [&] {
+            Game game(console, files);
+            startGame(game);
+        },
+        arrived);
+}
+
+GameEnd playToEnd(const std::function<void()>& play, const ArrivedSignal& arrived) {
     try {
-        startGame(game);
+        play();
+    } catch (const GameStop& stop) {
+        return stop.why;
     } catch (const ProgramEnd& end) {
-        return end.how;
+        switch (end.how) {
+            case Ending::Stopped:
+                break;
+            case Ending::InputClosed:
+                return {GameEnd::Reason::InputClosed};
+            case Ending::Interrupted:
+                if (const int signo = arrived ? arrived() : 0) return GameEnd::bySignal(signo);
+                break;
+        }
     }
+    return {};
 }
 
 }  // namespace vantaris

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "common/game_end.hpp"
 #include "console/console.hpp"
 #include "console/file_layer.hpp"
 #include "console/keys.hpp"
@@ -23,10 +26,10 @@
 //      line editor ignores.
 //    - It returns nothing once no key will ever come again; the game then
 //      ends as Ending::InputClosed.
-//    - To stop the game from outside (a signal, a closed window), it throws
-//      ProgramEnd{Ending::Interrupted} from nextKey(), and remembers the
-//      reason itself. Thrown from anywhere else in the game, the same is safe:
-//      it unwinds every handler and leaves nothing half done.
+//    - To stop the game from outside (a signal, a closed window, a broken
+//      output), it calls stopGame (common/game_end.hpp) with the reason
+//      from nextKey(). Thrown from anywhere else in the game, the same is
+//      safe: it unwinds every handler and leaves nothing half done.
 //
 // 2. A FileLayer (console/file_layer.hpp) that holds the saved game,
 //    VANTADAT: PosixFiles (posix/) for a folder on a disk, MemoryFiles
@@ -34,19 +37,30 @@
 //
 // 3. Whatever it does with the screen: draw it at each wait (above), and/or
 //    follow it row by row with a ScreenListener such as the Transcript
-//    (frontend/transcript.hpp), which turns it into the lines plain mode
-//    writes. A TranscriptFile (frontend/transcript_file.hpp) appends those
+//    (common/transcript.hpp), which turns it into the lines plain mode
+//    writes. A TranscriptFile (common/transcript_file.hpp) appends those
 //    lines to a file in any front end; a ScreenFanOut
-//    (frontend/screen_fan_out.hpp) follows with several.
+//    (common/screen_fan_out.hpp) follows with several.
 //
-// It then calls runGame. The end of the game reaches it as runGame's result,
-// never as an exception, so it can restore what it took over (terminal modes,
+// A GameSession (common/game_session.hpp) does that wiring and calls
+// runGame. The end of the game reaches the front end as the result, never
+// as an exception, so it can restore what it took over (terminal modes,
 // signal handlers) on one path, whatever the ending.
 
 namespace vantaris {
 
+// The termination signal that has come, 0 if none: asked when a file layer
+// stopped the game, as it does between two steps when one comes, without
+// saying which.
+using ArrivedSignal = std::function<int()>;
+
 // Plays one whole game on the console, with its saved game in `files`, and
 // returns how it ended.
-Ending runGame(Console& console, FileLayer& files);
+GameEnd runGame(Console& console, FileLayer& files, const ArrivedSignal& arrived = {});
+
+// Runs `play`, which plays a game to its end by throwing, and returns how it
+// ended: what runGame does around the game's start, for a front end that
+// starts the game in its own way.
+GameEnd playToEnd(const std::function<void()>& play, const ArrivedSignal& arrived = {});
 
 }  // namespace vantaris

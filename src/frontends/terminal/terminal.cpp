@@ -16,9 +16,7 @@
 #include <string_view>
 
 #include "common/byte_keys.hpp"
-#include "common/exit_status.hpp"
-#include "common/flushed_before_wait.hpp"
-#include "common/front_end.hpp"
+#include "common/game_session.hpp"
 #include "common/screen_view.hpp"
 #include "terminal/screen_painter.hpp"
 #include "terminal/signal_watch.hpp"
@@ -75,9 +73,6 @@ public:
 
     // The screen to show; the console that owns it comes after its keys.
     void show(const Screen& screen) { screen_ = &screen; }
-
-    // The stop signal that ended the game; 0 if none did.
-    int stopSignal() const { return stopSignal_; }
 
     std::optional<int> nextKey() override {
         draw();
@@ -216,10 +211,7 @@ private:
     }
 
     void takeSignals() {
-        if (const int signo = signals_.arrived()) {
-            stopSignal_ = signo;
-            throw ProgramEnd{Ending::Interrupted};
-        }
+        if (const int signo = signals_.arrived()) stopGame(GameEnd::bySignal(signo));
         bool redraw = false;
         if (SignalWatch::takeSuspend()) {
             // The terminal goes back to the shell in its own modes while the
@@ -253,7 +245,6 @@ private:
     bool tooSmall_ = false;
     FirstHint hint_;
     bool hintShown_ = false;
-    int stopSignal_ = 0;
 };
 
 // The ncurses session. However the game ends, it gives the terminal back in
@@ -302,7 +293,7 @@ bool canPlaceCursor() {
 
 }  // namespace
 
-std::optional<int> runTerminal(FileLayer& files, TranscriptFile* log) {
+std::optional<GameEnd> runTerminal(FileLayer& files, TranscriptFile* log) {
     // The real size of the terminal is the only one that counts: ncurses asks
     // the system for it and never takes LINES and COLUMNS from the environment.
     use_env(FALSE);
@@ -324,20 +315,15 @@ std::optional<int> runTerminal(FileLayer& files, TranscriptFile* log) {
     if (terminal == nullptr) {
         // Nothing was drawn or read: the caller plays the game another way,
         // unless a stop signal came meanwhile.
-        if (const int signo = signals.arrived()) return exitStatus(Ending::Interrupted, signo);
+        if (const int signo = signals.arrived()) return GameEnd::bySignal(signo);
         return std::nullopt;
     }
     CursesKeys keys(signals);
-    FlushedBeforeWait waits(keys, log);
-    Console console(waits);
-    keys.show(console.screen());
-    if (log) console.screen().setListener(&log->listener());
-    const CursesSession session(terminal, console.screen());
-    const Ending how = runGame(console, files);
-    if (log) log->finish();
+    GameSession game(keys, log);
+    keys.show(game.screen());
+    const CursesSession session(terminal, game.screen());
     // A stop signal may also have ended the game during file work.
-    const int signo = keys.stopSignal() != 0 ? keys.stopSignal() : signals.arrived();
-    return exitStatus(how, signo);
+    return game.play(files, nullptr, [&signals] { return signals.arrived(); });
 }
 
 }  // namespace vantaris

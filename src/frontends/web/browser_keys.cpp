@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "console/program_end.hpp"
+#include "common/game_end.hpp"
 #include "web/page_contract.hpp"
 
 namespace vantaris {
@@ -41,19 +41,8 @@ std::optional<int> BrowserKeySource::nextKey() {
         lastYield_ = emscripten_get_now();
         key = vt_take_key();
     }
-    if (key == kNewGame) restart();
+    if (key == kNewGame) stopGame({GameEnd::Reason::NewGame});
     return key;
-}
-
-void BrowserKeySource::restart() {
-    restarting_ = true;
-    throw ProgramEnd{Ending::Interrupted};
-}
-
-bool BrowserKeySource::takeRestart() {
-    const bool was = restarting_;
-    restarting_ = false;
-    return was;
 }
 
 void waitForNewGame() {

@@ -13,8 +13,8 @@ namespace vantaris {
 // A long run of queued keys (a big paste) is broken up the same way every
 // few milliseconds, so the page stays responsive while it is typed.
 //
-// A request from the page to start a new game ends the running one: nextKey()
-// throws ProgramEnd{Ending::Interrupted}, and takeRestart() says why.
+// A request from the page to start a new game ends the running one, for
+// that reason (GameEnd::Reason::NewGame).
 class BrowserKeySource : public KeySource {
 public:
     using Redraw = std::function<void()>;
@@ -22,15 +22,9 @@ public:
 
     std::optional<int> nextKey() override;
 
-    // Set when nextKey() ended the game for a new one; cleared by the call.
-    bool takeRestart();
-
 private:
-    [[noreturn]] void restart();
-
     Redraw redraw_;
     double lastYield_ = 0;
-    bool restarting_ = false;
 };
 
 // Waits, yielding to the browser, until the page asks for a new game.

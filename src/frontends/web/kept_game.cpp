@@ -1,5 +1,6 @@
 #include "web/kept_game.hpp"
 
+#include "common/front_end.hpp"
 #include "console/memory_files.hpp"
 #include "core/game.hpp"
 #include "loop/turn_loop.hpp"
@@ -21,21 +22,20 @@ bool takeState(GameState& state, std::string_view bytes) {
 
 }  // namespace
 
-Ending KeptGame::play(Console& console, FileLayer& files, const std::optional<std::string>& from) {
+GameEnd KeptGame::play(Console& console, FileLayer& files, const std::optional<std::string>& from) {
     Game game(console, files);
     running_ = &game.state;
     startedFrom_ = false;
-    try {
+    const GameEnd end = playToEnd([&] {
         startUp(game);
         if (from && takeState(game.state, *from)) {
             startedFrom_ = true;
             console.clearScreen();
         }
         turnLoop(game);
-    } catch (const ProgramEnd& end) {
-        running_ = nullptr;
-        return end.how;
-    }
+    });
+    running_ = nullptr;
+    return end;
 }
 
 std::string KeptGame::state() const {

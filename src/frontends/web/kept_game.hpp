@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/game_end.hpp"
 #include "console/console.hpp"
 #include "console/file_layer.hpp"
-#include "console/program_end.hpp"
 #include "world/game_state.hpp"
 
 namespace vantaris {
@@ -19,7 +19,7 @@ public:
     // Plays one game. Given `from` (a saved game's bytes), the game starts
     // where a LOAD of them puts it, or, when SAVE never writes such bytes, at
     // the start as usual; startedFrom() says which.
-    Ending play(Console& console, FileLayer& files, const std::optional<std::string>& from);
+    GameEnd play(Console& console, FileLayer& files, const std::optional<std::string>& from);
 
     // The running game's state as SAVE writes it.
     std::string state() const;

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/exit_status.hpp"
 #include "common/front_end.hpp"
 #include "common/transcript.hpp"
 #include "loop/turn_loop.hpp"
@@ -164,8 +165,7 @@ bool playOneGame(PageScreen& page, FileLayer& files) {
     KeptGame game;
     PageLine line(console, game, from.has_value());
     console.setLineWatcher(&line);
-    game.play(console, files, from);
-    const bool restart = keys.takeRestart();
+    const bool restart = game.play(console, files, from).reason == GameEnd::Reason::NewGame;
     if (!restart) {
         page.draw(console.screen());
         transcriber.finish();
@@ -194,5 +194,5 @@ int main() {
     } catch (...) {
         vt_fail("an unexpected error");
     }
-    return 1;
+    return kFailureStatus;
 }

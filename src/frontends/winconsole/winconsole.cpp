@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/exit_status.hpp"
-#include "common/flushed_before_wait.hpp"
-#include "common/front_end.hpp"
+#include "common/game_session.hpp"
 #include "common/screen_view.hpp"
 #include "console/console.hpp"
 #include "windows/console_events.hpp"
@@ -91,7 +89,7 @@ public:
             const std::array<HANDLE, 2> waits{stopWakes, input_};
             const DWORD woken =
                 ::WaitForMultipleObjects(static_cast<DWORD>(waits.size()), waits.data(), FALSE, kSizeCheckMilliseconds);
-            if (stops::arrived() != 0) throw ProgramEnd{Ending::Interrupted};
+            if (const int signo = stops::arrived()) stopGame(GameEnd::bySignal(signo));
             if (woken == WAIT_TIMEOUT) {
                 // Not every console reports a new window size as an event.
                 if (windowOf(output_) != drawnFor_) draw();
@@ -216,7 +214,7 @@ private:
 
 }  // namespace
 
-std::optional<int> runConsole(FileLayer& files, TranscriptFile* log) {
+std::optional<GameEnd> runConsole(FileLayer& files, TranscriptFile* log) {
     const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
     const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD inputMode = 0;
@@ -224,23 +222,20 @@ std::optional<int> runConsole(FileLayer& files, TranscriptFile* log) {
     if (::GetConsoleMode(input, &inputMode) == 0 || ::GetConsoleMode(output, &outputMode) == 0) return std::nullopt;
     stopWakes = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (stopWakes == nullptr) return std::nullopt;
-    Ending how = Ending::Stopped;
+    GameEnd end;
     {
         const ControlHandler handler(wakeOnStop);
         const ConsoleSession session(input, output, inputMode);
         ConsoleKeys keys(input, output);
-        FlushedBeforeWait waits(keys, log);
-        Console console(waits);
-        keys.show(console.screen());
-        if (log) console.screen().setListener(&log->listener());
-        how = runGame(console, files);
-        if (log) log->finish();
+        GameSession game(keys, log);
+        keys.show(game.screen());
+        // A stop may also have ended the game during file work.
+        end = game.play(files, nullptr, stops::arrived);
         keys.leave();
     }
     ::CloseHandle(stopWakes);
     stopWakes = nullptr;
-    // A stop may also have ended the game during file work.
-    return exitStatus(how, stops::arrived());
+    return end;
 }
 
 }  // namespace vantaris

@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "console/file_layer.hpp"
+#include "common/game_end.hpp"
 #include "common/transcript_file.hpp"
+#include "console/file_layer.hpp"
 
 namespace vantaris {
 
@@ -16,9 +17,9 @@ namespace vantaris {
 // appended to it as the game is played. Ctrl-C, Ctrl-Break and a closed
 // window end the game, the console's modes
 // given back; every ending leaves the game's last rows on the window, the
-// cursor below them. Returns the exit status (frontend/exit_status.hpp), or
+// cursor below them. Returns how the game ended, or
 // nothing, having drawn and read nothing, when standard input or output is
 // not a console.
-std::optional<int> runConsole(FileLayer& files, TranscriptFile* log = nullptr);
+std::optional<GameEnd> runConsole(FileLayer& files, TranscriptFile* log = nullptr);
 
 }  // namespace vantaris

@@ -6,7 +6,7 @@ namespace vantaris {
 enum class Ending {
     Stopped,      // the game ended: QUIT, a death or the escape
     InputClosed,  // no more keys will come
-    Interrupted,  // the front end was told to stop (a signal, a closed window)
+    Interrupted,  // stopped from outside the game, by its front end or file layer
 };
 
 // Thrown to end the game; it unwinds every handler back to the front end,

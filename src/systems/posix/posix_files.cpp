@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <optional>
+#include <string>
 #include <utility>
 
+#include "console/file_replacement.hpp"
 #include "console/file_steps.hpp"
 #include "console/program_end.hpp"
 #include "posix/termination_signals.hpp"
@@ -92,34 +93,6 @@ private:
     std::size_t left_ = PosixFiles::kReadLimit;
 };
 
-// The new file while it is being written; removed again unless it was
-// renamed into place.
-class TemporaryFile {
-public:
-    TemporaryFile(std::string path, int descriptor, SystemCalls& calls)
-        : path_(std::move(path)), descriptor_(descriptor), calls_(calls) {}
-    ~TemporaryFile() {
-        if (descriptor_ >= 0) calls_.close(descriptor_);
-        if (!placed_) calls_.unlink(path_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    const std::string& path() const { return path_; }
-    int descriptor() const { return descriptor_; }
-    // Hands the descriptor over to be closed by the caller.
-    int release() { return std::exchange(descriptor_, -1); }
-    void placed() { placed_ = true; }
-
-private:
-    std::string path_;
-    int descriptor_;
-    SystemCalls& calls_;
-    bool placed_ = false;
-};
-
-constexpr int kTemporaryNameTries = 100;
-
 }  // namespace
 
 SystemCalls& realSystemCalls() {
@@ -175,68 +148,81 @@ std::unique_ptr<InputFile> PosixFiles::openForInput(std::string_view name) {
     return file;
 }
 
-void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
-    const std::string path = pathOf(name);
-    const ReplacementSignals signals;
+namespace {
 
-    // What the name is must be one that may be replaced: a folder of that
-    // name, or a read-only file, is refused as opening it for writing would
-    // be. A symbolic link is itself replaced, so what it leads to is neither
-    // checked nor touched. The check opens nothing, so a FIFO's reader or a
-    // device is never disturbed.
-    struct stat entry {};
-    stopIfSignalled();
-    const bool exists = calls_.lstat(path.c_str(), &entry) == 0;
-    if (exists) {
-        if (S_ISDIR(entry.st_mode)) fail(FileStep::CheckExisting, EISDIR, false);
-        if (!S_ISLNK(entry.st_mode) && calls_.accessForWriting(path.c_str()) < 0) {
-            fail(FileStep::CheckExisting, errno, false);
-        }
-    } else if (errno != ENOENT) {
-        fail(FileStep::CheckExisting, errno, false);
+// The steps of a replacement through the system calls.
+class PosixReplacement : public ReplacementSteps {
+public:
+    PosixReplacement(std::string path, SystemCalls& calls) : path_(std::move(path)), calls_(calls) {}
+
+    void stopIfAsked() override { stopIfSignalled(); }
+
+    // A folder of that name, or a read-only file, is refused as opening it
+    // for writing would be. A symbolic link is itself replaced, so what it
+    // leads to is neither checked nor touched. The check opens nothing, so a
+    // FIFO's reader or a device is never disturbed.
+    int checkExisting() override {
+        if (calls_.lstat(path_.c_str(), &entry_) < 0) return errno == ENOENT ? 0 : writeError(errno);
+        if (S_ISDIR(entry_.st_mode)) return writeError(EISDIR);
+        if (!S_ISLNK(entry_.st_mode) && calls_.accessForWriting(path_.c_str()) < 0) return writeError(errno);
+        // The new file gets the permission bits of the file it replaces; a
+        // link has none of its own to pass on.
+        keepMode_ = S_ISREG(entry_.st_mode);
+        return 0;
     }
-    // The new file gets the permission bits of the file it replaces; a link
-    // has none of its own to pass on.
-    const bool keepMode = exists && S_ISREG(entry.st_mode);
 
-    // The temporary file's name is the file's own with this process and a
-    // counter added, and is only ever created new.
-    std::optional<TemporaryFile> temporary;
-    for (int attemptNumber = 1; !temporary; ++attemptNumber) {
-        std::string temporaryPath =
-            path + '.' + std::to_string(::getpid()) + '.' + std::to_string(attemptNumber) + ".tmp";
-        stopIfSignalled();
-        const int descriptor =
-            calls_.open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-        if (descriptor >= 0) {
-            temporary.emplace(std::move(temporaryPath), descriptor, calls_);
-            if (keepMode && calls_.fchmod(descriptor, entry.st_mode & 0777) < 0) {
-                fail(FileStep::CreateTemporary, errno, false);
+    // The temporary file's name is the file's own with this process and the
+    // attempt's number added.
+    int createTemporary(int attempt) override {
+        temporaryPath_ = path_ + '.' + std::to_string(::getpid()) + '.' + std::to_string(attempt) + ".tmp";
+        descriptor_ = calls_.open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (descriptor_ < 0) return errno == EEXIST ? kNameTaken : writeError(errno);
+        created_ = true;
+        if (keepMode_ && calls_.fchmod(descriptor_, entry_.st_mode & 0777) < 0) return writeError(errno);
+        return 0;
+    }
+
+    int write(std::string_view bytes, std::size_t& count) override {
+        for (;;) {
+            const ssize_t taken = calls_.write(descriptor_, bytes.data(), bytes.size());
+            if (taken >= 0) {
+                count = static_cast<std::size_t>(taken);
+                return 0;
             }
-        } else if (errno != EEXIST || attemptNumber == kTemporaryNameTries) {
-            fail(FileStep::CreateTemporary, errno, false);
+            if (errno != EINTR) return writeError(errno);
+            stopIfSignalled();
         }
     }
 
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        stopIfSignalled();
-        const ssize_t count = calls_.write(temporary->descriptor(), bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) fail(FileStep::Write, errno, false);
-        if (count == 0) fail(FileStep::Write, ENOSPC, false);  // nothing more taken: the disk is full
-        written += static_cast<std::size_t>(count);
+    int flush() override { return calls_.fsync(descriptor_) < 0 ? writeError(errno) : 0; }
+
+    int close() override { return calls_.close(std::exchange(descriptor_, -1)) < 0 ? writeError(errno) : 0; }
+
+    int rename() override { return calls_.rename(temporaryPath_.c_str(), path_.c_str()) < 0 ? writeError(errno) : 0; }
+
+    void discard() noexcept override {
+        if (descriptor_ >= 0) calls_.close(std::exchange(descriptor_, -1));
+        if (created_) calls_.unlink(temporaryPath_.c_str());
     }
 
-    stopIfSignalled();
-    if (calls_.fsync(temporary->descriptor()) < 0) fail(FileStep::Flush, errno, false);
-    // The descriptor is gone after close whatever it reports.
-    stopIfSignalled();
-    if (calls_.close(temporary->release()) < 0) fail(FileStep::Close, errno, false);
+private:
+    static int writeError(int systemError) { return fileErrorNumber(systemError, false); }
 
-    stopIfSignalled();
-    if (calls_.rename(temporary->path().c_str(), path.c_str()) < 0) fail(FileStep::Rename, errno, false);
-    temporary->placed();
+    std::string path_;
+    SystemCalls& calls_;
+    struct stat entry_ {};
+    bool keepMode_ = false;
+    std::string temporaryPath_;
+    int descriptor_ = -1;
+    bool created_ = false;
+};
+
+}  // namespace
+
+void PosixFiles::replaceFile(std::string_view name, std::string_view bytes) {
+    const ReplacementSignals signals;
+    PosixReplacement steps(pathOf(name), calls_);
+    replaceBySteps(steps, bytes);
     syncFolder();
 }
 

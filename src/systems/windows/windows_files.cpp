@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <utility>
 
+#include "console/file_replacement.hpp"
 #include "console/file_steps.hpp"
 #include "console/program_end.hpp"
 #include "windows/console_events.hpp"
@@ -52,34 +52,6 @@ private:
     WindowsCalls& calls_;
     std::size_t left_ = WindowsFiles::kReadLimit;
 };
-
-// The new file while it is being written; removed again unless it was moved
-// into place.
-class TemporaryFile {
-public:
-    TemporaryFile(std::wstring path, HANDLE handle, WindowsCalls& calls)
-        : path_(std::move(path)), handle_(handle), calls_(calls) {}
-    ~TemporaryFile() {
-        if (handle_ != INVALID_HANDLE_VALUE) calls_.closeHandle(handle_);
-        if (!placed_) calls_.deleteFile(path_.c_str());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    const std::wstring& path() const { return path_; }
-    HANDLE handle() const { return handle_; }
-    // Hands the handle over to be closed by the caller.
-    HANDLE release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
-    void placed() { placed_ = true; }
-
-private:
-    std::wstring path_;
-    HANDLE handle_;
-    WindowsCalls& calls_;
-    bool placed_ = false;
-};
-
-constexpr int kTemporaryNameTries = 100;
 
 }  // namespace
 
@@ -151,65 +123,102 @@ std::unique_ptr<InputFile> WindowsFiles::openForInput(std::string_view name) {
     return file;
 }
 
-void WindowsFiles::replaceFile(std::string_view name, std::string_view bytes) {
-    const std::wstring path = pathOf(name);
-    const std::lock_guard<std::mutex> replacing(stops::replacement());
+namespace {
+
+// How long, in all, a move over a file held open elsewhere is tried again,
+// and the pause between two tries.
+constexpr ULONGLONG kBusyRetryMilliseconds = 1000;
+constexpr DWORD kBusyPauseMilliseconds = 10;
+
+// The steps of a replacement through the Windows calls.
+class WindowsReplacement : public ReplacementSteps {
+public:
+    WindowsReplacement(std::wstring path, WindowsCalls& calls) : path_(std::move(path)), calls_(calls) {}
+
+    void stopIfAsked() override { stopIfCame(); }
 
     // What the name leads to must be one that may be written: a read-only
     // file or a folder of that name is refused.
-    stopIfCame();
-    if (const DWORD attributes = calls_.getFileAttributes(path.c_str()); attributes != INVALID_FILE_ATTRIBUTES) {
-        if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
-            fail(FileStep::CheckExisting, ERROR_ACCESS_DENIED, false);
+    int checkExisting() override {
+        const DWORD attributes = calls_.getFileAttributes(path_.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            const DWORD error = ::GetLastError();
+            return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : writeError(error);
         }
-    } else if (const DWORD error = ::GetLastError(); error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
-        fail(FileStep::CheckExisting, error, false);
+        return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0
+                   ? writeError(ERROR_ACCESS_DENIED)
+                   : 0;
     }
 
-    // The new file's name is the file's own with this process and a counter
-    // added, and is only ever created new.
-    std::optional<TemporaryFile> temporary;
-    for (int attemptNumber = 1; !temporary; ++attemptNumber) {
-        std::wstring temporaryPath =
-            path + L'.' + std::to_wstring(::GetCurrentProcessId()) + L'.' + std::to_wstring(attemptNumber) + L".tmp";
-        stopIfCame();
-        HANDLE handle = calls_.createFile(temporaryPath.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
-        if (handle != INVALID_HANDLE_VALUE) {
-            temporary.emplace(std::move(temporaryPath), handle, calls_);
-        } else if (const DWORD error = ::GetLastError();
-                   (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) ||
-                   attemptNumber == kTemporaryNameTries) {
-            fail(FileStep::CreateTemporary, error, false);
+    // The new file's name is the file's own with this process and the
+    // attempt's number added.
+    int createTemporary(int attempt) override {
+        temporaryPath_ =
+            path_ + L'.' + std::to_wstring(::GetCurrentProcessId()) + L'.' + std::to_wstring(attempt) + L".tmp";
+        handle_ = calls_.createFile(temporaryPath_.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+        if (handle_ == INVALID_HANDLE_VALUE) {
+            const DWORD error = ::GetLastError();
+            return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? kNameTaken : writeError(error);
         }
+        created_ = true;
+        return 0;
     }
 
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        DWORD count = 0;
-        stopIfCame();
-        if (calls_.writeFile(temporary->handle(), bytes.data() + written, static_cast<DWORD>(bytes.size() - written),
-                             &count) == 0) {
-            fail(FileStep::Write, ::GetLastError(), false);
+    int write(std::string_view bytes, std::size_t& count) override {
+        DWORD taken = 0;
+        if (calls_.writeFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &taken) == 0) {
+            return writeError(::GetLastError());
         }
-        if (count == 0) fail(FileStep::Write, ERROR_DISK_FULL, false);  // nothing more taken: the disk is full
-        written += count;
+        count = taken;
+        return 0;
     }
 
-    stopIfCame();
-    if (calls_.flushFileBuffers(temporary->handle()) == 0) fail(FileStep::Flush, ::GetLastError(), false);
-    // The handle is gone after CloseHandle whatever it reports.
-    stopIfCame();
-    if (calls_.closeHandle(temporary->release()) == 0) fail(FileStep::Close, ::GetLastError(), false);
+    int flush() override { return calls_.flushFileBuffers(handle_) == 0 ? writeError(::GetLastError()) : 0; }
+
+    int close() override {
+        return calls_.closeHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) == 0 ? writeError(::GetLastError()) : 0;
+    }
 
     // ReplaceFileW would keep the old file's attributes, but fails on names
     // relative to the current folder under wine; this move replaces the file
-    // and returns only once it is on the disk.
-    const DWORD overTheOld = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    stopIfCame();
-    if (calls_.moveFile(temporary->path().c_str(), path.c_str(), overTheOld) == 0) {
-        fail(FileStep::Rename, ::GetLastError(), false);
+    // and returns only once it is on the disk. While another program (another
+    // copy of the game in the same folder) has the file open, the move is
+    // refused; it is tried again for a while, and a stop still ends it at once.
+    int rename() override {
+        const DWORD overTheOld = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+        const ULONGLONG deadline = ::GetTickCount64() + kBusyRetryMilliseconds;
+        for (;;) {
+            if (calls_.moveFile(temporaryPath_.c_str(), path_.c_str(), overTheOld) != 0) return 0;
+            const DWORD error = ::GetLastError();
+            if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) || ::GetTickCount64() >= deadline) {
+                return writeError(error);
+            }
+            ::Sleep(kBusyPauseMilliseconds);
+            stopIfCame();
+        }
     }
-    temporary->placed();
+
+    void discard() noexcept override {
+        if (handle_ != INVALID_HANDLE_VALUE) calls_.closeHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+        if (created_) calls_.deleteFile(temporaryPath_.c_str());
+    }
+
+private:
+    static int writeError(DWORD systemError) { return windowsFileErrorNumber(systemError, false); }
+
+    std::wstring path_;
+    WindowsCalls& calls_;
+    std::wstring temporaryPath_;
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    bool created_ = false;
+};
+
+}  // namespace
+
+void WindowsFiles::replaceFile(std::string_view name, std::string_view bytes) {
+    const std::lock_guard<std::mutex> replacing(stops::replacement());
+    WindowsReplacement steps(pathOf(name), calls_);
+    replaceBySteps(steps, bytes);
 }
 
 }  // namespace vantaris

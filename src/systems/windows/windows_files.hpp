@@ -14,9 +14,10 @@ namespace vantaris {
 // it. A file is replaced by writing a new file beside it (created only if no
 // file has its name), flushing it to the disk and moving it over the old one
 // in one step, so a failure at any step leaves the old file as it was and no
-// new file behind. A read-only file or a folder of that name is refused. Only
-// a file on a disk is read (not a folder, a device or a pipe), and only its
-// first kReadLimit bytes. A stop (windows/console_events.hpp) that has come
+// new file behind; a move refused while another program holds the file open
+// is tried again for about a second. A read-only file or a folder of that
+// name is refused. Only a file on a disk is read (not a folder, a device or
+// a pipe), and only its first kReadLimit bytes. A stop (windows/console_events.hpp) that has come
 // ends the file work with ProgramEnd{Ending::Interrupted} before its next
 // step; a replacement holds stops::replacement() while it runs.
 class WindowsFiles : public FileLayer {

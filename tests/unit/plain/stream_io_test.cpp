@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "common/exit_status.hpp"
 #include "console/memory_files.hpp"
 #include "plain/plain.hpp"
 #include "posix/posix_files.hpp"
@@ -57,7 +58,7 @@ Played playedToFile(const std::string& keys) {
     MemoryFiles files;
     std::FILE* in = fileHolding(keys);
     std::FILE* out = std::tmpfile();
-    const int status = runPlain(in, out, files);
+    const int status = exitStatus(runPlain(in, out, files));
     std::rewind(out);
     Played played{status, readAll(fileno(out))};
     std::fclose(in);
@@ -80,7 +81,7 @@ TEST(PlainStreams, ANonBlockingOutputGetsTheWholeTranscript) {
     MemoryFiles files;
     std::FILE* in = fileHolding(longGame());
     std::FILE* out = ::fdopen(pipeEnds[1], "w");
-    EXPECT_EQ(runPlain(in, out, files), 0);
+    EXPECT_EQ(exitStatus(runPlain(in, out, files)), kGameOverStatus);
     std::fclose(out);
     reader.join();
     ::close(pipeEnds[0]);
@@ -108,7 +109,7 @@ TEST(PlainStreams, ANonBlockingInputIsWaitedFor) {
     MemoryFiles files;
     std::FILE* in = ::fdopen(pipeEnds[0], "r");
     std::FILE* out = std::tmpfile();
-    EXPECT_EQ(runPlain(in, out, files), 0);
+    EXPECT_EQ(exitStatus(runPlain(in, out, files)), kGameOverStatus);
     typist.join();
     std::rewind(out);
     EXPECT_EQ(readAll(fileno(out)), expected.transcript);
@@ -123,7 +124,7 @@ TEST(PlainStreams, AnOutputThatCannotBeWrittenIsSaidAndExits74) {
         std::FILE* out = std::fopen("/dev/full", "w");
         ASSERT_NE(out, nullptr);
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(runPlain(in, out, files), 74);
+        EXPECT_EQ(runPlain(in, out, files), GameEnd{GameEnd::Reason::OutputFailed});
         EXPECT_EQ(::testing::internal::GetCapturedStderr(),
                   "vantaris: cannot write the transcript: No space left on device\n");
         std::fclose(out);
@@ -154,7 +155,7 @@ TEST(PlainStreams, AStopSignalHeldBackEndsTheGameWithItsStatus) {
         std::FILE* in = fileHolding("SAVE\n\nQUIT\nY\n");
         std::FILE* out = std::tmpfile();
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(runPlain(in, out, files), 143);
+        EXPECT_EQ(runPlain(in, out, files), GameEnd::bySignal(SIGTERM));
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
         EXPECT_TRUE(fs::is_empty(folder));
         std::fclose(out);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "posix/posix_files.hpp"
+#include "support/disk_games.hpp"
 #include "support/faulty_system_calls.hpp"
 #include "support/saved_games.hpp"
 
@@ -30,40 +31,9 @@ namespace fs = std::filesystem;
 using namespace testing;
 using testing::TestGame;
 
-// A new folder under the system's temporary directory, removed with all it
-// holds when the folder goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "vantaris-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        // A test may have taken away the right to write in it.
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+using DiskGame = DiskGameOn<PosixFiles, FaultySystemCalls>;
 
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-// A test game whose saved games go to a temporary folder of its own, through
-// system calls that a test can make fail.
-struct DiskGame {
-    TemporaryFolder folder;
-    FaultySystemCalls calls;
-    PosixFiles files{folder.path(), calls};
-    TestGame game{&files};
-};
-
-std::string savedPath(const DiskGame& d) { return d.folder.path() + "/VANTADAT"; }
+std::string savedPath(const DiskGame& d) { return d.savedPath(); }
 
 TEST(Save, OnDiskWritesTheFileByteForByteAndNothingElse) {
     DiskGame d;
@@ -125,40 +95,14 @@ TEST(Save, IntoAReadOnlyFolderOrOverAReadOnlyFileIsError75) {
     EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
 }
 
-// A failing system call of the file layer: SAVE or LOAD reports it at the
-// step the call belongs to, the game goes on unchanged, the saved game stays
-// as it was with nothing left beside it, and once the drive recovers saving
-// works again.
+// Each failing call, as expectFaultReportedAndHealed checks it.
 using Call = FaultySystemCalls::Call;
-
-struct Fault {
-    const char* command;
-    Call call;
-    int systemError;
-    const char* report;
-};
-
-void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.command << ": " << fault.report; }
+using Fault = DiskFaultCase<Call, int>;
 
 class DiskFault : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(DiskFault, IsReportedAndChangesNeitherTheGameNorTheSavedGame) {
-    DiskGame d;
-    TestGame& t = d.game;
-    t.command("SAVE", {""});
-    playOn(t);
-    const Snapshot before = snapshot(t.state());
-    d.calls.failEvery(GetParam().call, GetParam().systemError);
-    EXPECT_EQ(t.command(GetParam().command, {""}), errorReport(GetParam().report));
-    EXPECT_FALSE(t.ended());
-    EXPECT_EQ(snapshot(t.state()), before);
-    EXPECT_FALSE(screenIsBlank(t));
-    EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
-    EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
-
-    d.calls.heal();
-    t.command("SAVE", {""});
-    EXPECT_EQ(readBytes(savedPath(d)).substr(0, 4), " 12 ");
+    expectFaultReportedAndHealed<DiskGame>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

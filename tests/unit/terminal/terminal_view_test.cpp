@@ -2,9 +2,9 @@
 
 #include <csignal>
 
+#include "common/exit_status.hpp"
 #include "console/keys.hpp"
 #include "console/program_end.hpp"
-#include "common/exit_status.hpp"
 #include "terminal/terminal_view.hpp"
 
 #define NCURSES_NOMACROS
@@ -35,11 +35,14 @@ INSTANTIATE_TEST_SUITE_P(
         CursesKeyCase{3, keys::kOther}, CursesKeyCase{128, keys::kOther}, CursesKeyCase{255, keys::kOther}));
 
 TEST(ExitStatus, ZeroForEveryEndingOfTheGameAndTheSignalAbove128) {
-    EXPECT_EQ(exitStatus(Ending::Stopped, 0), 0);
-    EXPECT_EQ(exitStatus(Ending::InputClosed, 0), 0);
-    EXPECT_EQ(exitStatus(Ending::Interrupted, SIGINT), 130);
-    EXPECT_EQ(exitStatus(Ending::Interrupted, SIGTERM), 143);
-    EXPECT_EQ(exitStatus(Ending::Interrupted, SIGHUP), 129);
+    using Reason = GameEnd::Reason;
+    EXPECT_EQ(exitStatus({Reason::Stopped}), 0);
+    EXPECT_EQ(exitStatus({Reason::InputClosed}), 0);
+    EXPECT_EQ(exitStatus({Reason::NewGame}), 0);
+    EXPECT_EQ(exitStatus({Reason::OutputFailed}), 74);
+    EXPECT_EQ(exitStatus(GameEnd::bySignal(SIGINT)), 130);
+    EXPECT_EQ(exitStatus(GameEnd::bySignal(SIGTERM)), 143);
+    EXPECT_EQ(exitStatus(GameEnd::bySignal(SIGHUP)), 129);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/disk_games.hpp"
 #include "support/faulty_windows_calls.hpp"
 #include "support/saved_games.hpp"
 #include "windows/console_events.hpp"
@@ -22,43 +24,9 @@ using namespace testing;
 using testing::FaultyWindowsCalls;
 using testing::TestGame;
 
-// A new folder under the system's temporary folder, removed with all it
-// holds when the folder goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        static int count = 0;
-        path_ = (fs::temp_directory_path() /
-                 ("vantaris-test-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(++count)))
-                    .string();
-        fs::create_directories(path_);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
-            ::SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-        }
-        fs::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+using DiskGame = DiskGameOn<WindowsFiles, FaultyWindowsCalls>;
 
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-// A test game whose saved games go to a temporary folder of its own, through
-// calls that a test can make fail.
-struct DiskGame {
-    TemporaryFolder folder;
-    FaultyWindowsCalls calls;
-    WindowsFiles files{folder.path(), calls};
-    TestGame game{&files};
-};
-
-std::string savedPath(const DiskGame& d) { return d.folder.path() + "\\VANTADAT"; }
+std::string savedPath(const DiskGame& d) { return d.savedPath(); }
 
 struct Mapping {
     unsigned long systemError;
@@ -156,38 +124,14 @@ TEST(WindowsSave, IntoAFolderThatIsGoneIsError76) {
     EXPECT_FALSE(fs::exists(d.folder.path()));
 }
 
-// A failing call of the file layer: SAVE or LOAD reports it at the step the
-// call belongs to, the game goes on unchanged, the saved game stays as it was
-// with nothing left beside it, and once the drive recovers saving works again.
+// Each failing call, as expectFaultReportedAndHealed checks it.
 using Call = FaultyWindowsCalls::Call;
-
-struct Fault {
-    const char* command;
-    Call call;
-    unsigned long systemError;
-    const char* report;
-};
-
-void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.command << ": " << fault.report; }
+using Fault = DiskFaultCase<Call, unsigned long>;
 
 class WindowsDiskFault : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(WindowsDiskFault, IsReportedAndChangesNeitherTheGameNorTheSavedGame) {
-    DiskGame d;
-    TestGame& t = d.game;
-    t.command("SAVE", {""});
-    playOn(t);
-    const Snapshot before = snapshot(t.state());
-    d.calls.failEvery(GetParam().call, GetParam().systemError);
-    EXPECT_EQ(t.command(GetParam().command, {""}), errorReport(GetParam().report));
-    EXPECT_FALSE(t.ended());
-    EXPECT_EQ(snapshot(t.state()), before);
-    EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
-    EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
-
-    d.calls.heal();
-    t.command("SAVE", {""});
-    EXPECT_EQ(readBytes(savedPath(d)).substr(0, 4), " 12 ");
+    expectFaultReportedAndHealed<DiskGame>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -243,6 +187,57 @@ TEST(WindowsSaveAndLoad, AStopThatCameEndsTheFileWorkWithNothingLeftBehind) {
         stops::forget();
         EXPECT_EQ(t.ending(), Ending::Interrupted);
         EXPECT_EQ(snapshot(t.state()), before);
+    }
+}
+
+// Another copy of the game in the same folder may hold the saved game open
+// for a moment while SAVE moves the new file over it: the move is tried
+// again for about a second in all, then reported as before; a Ctrl-C in the
+// meantime ends the game at once, the replacement undone.
+TEST(WindowsSave, AFileHeldOpenElsewhereIsWaitedForAboutASecond) {
+    using Clock = std::chrono::steady_clock;
+    for (const DWORD busy : {ERROR_SHARING_VIOLATION, ERROR_ACCESS_DENIED}) {
+        SCOPED_TRACE(busy);
+        {
+            DiskGame d;
+            TestGame& t = d.game;
+            t.command("SAVE", {""});
+            playOn(t);
+            d.calls.failNext(Call::Move, busy, 20);
+            EXPECT_EQ(t.command("SAVE", {""}), Lines{kReadyDisk});
+            EXPECT_EQ(readBytes(savedPath(d)).substr(0, 4), " 12 ");
+            EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
+        }
+        {
+            DiskGame d;
+            TestGame& t = d.game;
+            t.command("SAVE", {""});
+            playOn(t);
+            d.calls.failEvery(Call::Move, busy);
+            const auto start = Clock::now();
+            EXPECT_EQ(t.command("SAVE", {""}), errorReport("Error 75  at pgm-ctr: 9"));
+            const auto waited = Clock::now() - start;
+            EXPECT_GE(waited, std::chrono::milliseconds(900));
+            EXPECT_LT(waited, std::chrono::milliseconds(1500));
+            EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
+            EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
+        }
+        {
+            DiskGame d;
+            TestGame& t = d.game;
+            t.command("SAVE", {""});
+            playOn(t);
+            d.calls.failEvery(Call::Move, busy);
+            d.calls.stopAfter(Call::Move);
+            const auto start = Clock::now();
+            t.command("SAVE", {""});
+            const auto waited = Clock::now() - start;
+            stops::forget();
+            EXPECT_EQ(t.ending(), Ending::Interrupted);
+            EXPECT_LT(waited, std::chrono::milliseconds(500));
+            EXPECT_EQ(readBytes(savedPath(d)), kStartFile);
+            EXPECT_EQ(folderEntries(d.folder.path()), Lines{"VANTADAT"});
+        }
     }
 }
 
