@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/file_layer.hpp"
 #include "common/transcript_file.hpp"
+#include "console/file_layer.hpp"
 
 namespace vantaris {
 

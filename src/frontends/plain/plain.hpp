@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "console/file_layer.hpp"
 #include "common/transcript_file.hpp"
+#include "console/file_layer.hpp"
 
 namespace vantaris {
 

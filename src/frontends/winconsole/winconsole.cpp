@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "console/console.hpp"
 #include "common/exit_status.hpp"
 #include "common/flushed_before_wait.hpp"
 #include "common/front_end.hpp"
 #include "common/screen_view.hpp"
+#include "console/console.hpp"
 #include "windows/console_events.hpp"
 #include "windows/console_input.hpp"
 #include "windows/control_handler.hpp"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/keys.hpp"
 #include "common/byte_keys.hpp"
+#include "console/keys.hpp"
 
 namespace vantaris {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/screen.hpp"
 #include "common/screen_view.hpp"
+#include "console/screen.hpp"
 #include "support/test_game.hpp"
 #include "world/names.hpp"
 

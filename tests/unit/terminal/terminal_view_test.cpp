@@ -2,9 +2,9 @@
 
 #include <csignal>
 
+#include "common/exit_status.hpp"
 #include "console/keys.hpp"
 #include "console/program_end.hpp"
-#include "common/exit_status.hpp"
 #include "terminal/terminal_view.hpp"
 
 #define NCURSES_NOMACROS
