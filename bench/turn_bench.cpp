@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/transcript.hpp"
 #include "console/console.hpp"
 #include "console/memory_files.hpp"
 #include "core/game.hpp"
-#include "common/transcript.hpp"
 #include "loop/turn_loop.hpp"
 
 namespace vantaris {

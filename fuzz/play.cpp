@@ -22,7 +22,13 @@ std::optional<int> CheckedKeys::nextKey() {
 
 FuzzGame::FuzzGame(std::string_view keys, FileLayer& files)
     : keys_(keys),
-      transcript_([](std::string_view line) { VANTARIS_FUZZ_CHECK(line.size() <= kScreenColumns); }),
+      transcript_(
+          console_.screen(), [](std::string_view) {},
+          [](std::string_view line, std::string_view row) {
+              std::fprintf(stderr, "check failed: the transcript line '%.*s' differs from its row '%.*s'\n",
+                           static_cast<int>(line.size()), line.data(), static_cast<int>(row.size()), row.data());
+              std::abort();
+          }),
       game_(console_, files) {
     keys_.watch(console_.screen());
     console_.screen().setListener(&transcript_);

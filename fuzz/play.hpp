@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/byte_keys.hpp"
 #include "console/console.hpp"
 #include "console/memory_files.hpp"
 #include "core/game.hpp"
-#include "common/byte_keys.hpp"
-#include "common/transcript.hpp"
+#include "support/row_checked_transcript.hpp"
 
 // What the fuzz targets share: a game played from bytes, and checks that
 // turn a wrong state into a crash.
@@ -41,7 +41,7 @@ private:
 };
 
 // A game on typed bytes, its saved game in `files`; every transcript line
-// fits the screen's width.
+// shows what the screen row it came from shows.
 class FuzzGame {
 public:
     FuzzGame(std::string_view keys, FileLayer& files);
@@ -55,7 +55,7 @@ public:
 private:
     CheckedKeys keys_;
     Console console_{keys_};
-    Transcript transcript_;
+    testing::RowCheckedTranscript transcript_;
     Game game_;
 };
 

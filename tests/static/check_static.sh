@@ -10,8 +10,12 @@
 # - it plays every recorded session and ending through a pipe with the same
 #   bytes, exit status and saved game as the dynamic build;
 # - its tarball holds what it should.
-#   check_static.sh STATIC_BUILD_DIR DYNAMIC_GAME VERSION
+#   check_static.sh [--no-skip] STATIC_BUILD_DIR DYNAMIC_GAME VERSION
+# Where neither root nor a user namespace allows a chroot, the empty root is
+# skipped, unless --no-skip (CI's choice) makes that a failure.
 set -euo pipefail
+no_skip=false
+[ "${1-}" != --no-skip ] || { no_skip=true; shift; }
 build=$(realpath "$1")
 dynamic=$(realpath "$2")
 version=$3
@@ -79,6 +83,7 @@ elif command -v chroot >/dev/null && unshare -r true 2>/dev/null; then
   chroot_cmd=("$(command -v unshare)" -r "$(command -v chroot)")
 fi
 if [ ${#chroot_cmd[@]} -eq 0 ]; then
+  ! $no_skip || fail "empty root: cannot chroot (needs root or user namespaces), and skipping is not allowed"
   echo "empty root: skipped (needs root or user namespaces for chroot)"
 else
   entry=$(find /usr/share/terminfo /lib/terminfo /etc/terminfo -path '*/s/screen' -print -quit 2>/dev/null || true)

@@ -24,7 +24,11 @@ std::optional<int> ScriptedKeys::nextKey() {
 }
 
 TestGame::TestGame(FileLayer* files)
-    : transcript_([this](std::string_view line) { lines_.emplace_back(line); }),
+    : transcript_(
+          console_.screen(), [this](std::string_view line) { lines_.emplace_back(line); },
+          [this](std::string_view line, std::string_view row) {
+              transcriptFaults_.push_back("line '" + std::string(line) + "' from row '" + std::string(row) + "'");
+          }),
       game_(console_, files != nullptr ? *files : memoryFiles_) {
     console_.screen().setListener(&transcript_);
     startUp(game_);

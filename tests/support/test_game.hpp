@@ -11,7 +11,7 @@
 #include "console/memory_files.hpp"
 #include "console/program_end.hpp"
 #include "core/game.hpp"
-#include "common/transcript.hpp"
+#include "support/row_checked_transcript.hpp"
 
 namespace vantaris::testing {
 
@@ -74,6 +74,9 @@ public:
 
     // Every transcript line since the game started.
     const std::vector<std::string>& transcript() const { return lines_; }
+    // Each transcript line that differs from the screen row it came from,
+    // with that row.
+    const std::vector<std::string>& transcriptFaults() const { return transcriptFaults_; }
     // The screen row as it stands, trailing blanks removed.
     std::string row(int row) const;
 
@@ -84,7 +87,8 @@ private:
     ScriptedKeys keys_;
     Console console_{keys_};
     std::vector<std::string> lines_;
-    Transcript transcript_;
+    std::vector<std::string> transcriptFaults_;
+    RowCheckedTranscript transcript_;
     MemoryFiles memoryFiles_;
     Game game_;
     std::optional<Ending> ending_;

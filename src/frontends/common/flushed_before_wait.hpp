@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "console/keys.hpp"
 #include "common/transcript_file.hpp"
+#include "console/keys.hpp"
 
 namespace vantaris {
 

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "console/screen.hpp"
 #include "common/transcript.hpp"
+#include "console/screen.hpp"
 
 namespace vantaris {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/screen.hpp"
 #include "common/transcript.hpp"
+#include "console/screen.hpp"
 #include "plain/line_display.hpp"
 
 namespace vantaris {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "console/screen.hpp"
 #include "common/byte_keys.hpp"
 #include "common/transcript.hpp"
+#include "console/screen.hpp"
 #include "support/test_game.hpp"
 #include "world/names.hpp"
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/row_checked_transcript.hpp"
 #include "support/sound_state.hpp"
 #include "support/test_game.hpp"
 #include "world/elevator.hpp"
@@ -51,7 +52,7 @@ void expectSoundState(TestGame& t, unsigned seed) {
     EXPECT_EQ(testing::stateFaults(t.state()), "") << "seed " << seed;
     EXPECT_LE(t.screen().cursorRow(), kLastScrollRow) << "seed " << seed;
     EXPECT_EQ(t.row(kScreenRows), "") << "row 25 is never written; seed " << seed;
-    for (const std::string& line : t.transcript()) EXPECT_LE(line.size(), 80u) << "seed " << seed;
+    for (const std::string& fault : t.transcriptFaults()) ADD_FAILURE() << fault << "; seed " << seed;
 }
 
 // The soundness check itself: a fresh game passes, and each value out of
@@ -75,6 +76,22 @@ TEST(RandomPlay, SoundnessCheckNamesEachValueOutOfRange) {
         c.breakIt(t.state());
         EXPECT_EQ(testing::stateFaults(t.state()), c.fault);
     }
+}
+
+// The transcript's check against the screen: a line that shows what its
+// row shows passes; a character the row does not hold there is named.
+TEST(RandomPlay, TranscriptCheckNamesALineThatDiffersFromItsRow) {
+    Screen screen;
+    std::vector<std::string> faults;
+    testing::RowCheckedTranscript transcript(
+        screen, [](std::string_view) {}, [&](std::string_view line, std::string_view) { faults.emplace_back(line); });
+    screen.setListener(&transcript);
+    screen.writeText("ON THE SCREEN");
+    screen.endLine();
+    EXPECT_TRUE(faults.empty());
+    transcript.written(4, 'X');  // told of a character the screen never got
+    transcript.lineEnded();
+    EXPECT_EQ(faults, std::vector<std::string>{"   X"});
 }
 
 // Long random sessions, from the start and from random places with random

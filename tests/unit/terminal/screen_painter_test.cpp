@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/front_end.hpp"
 #include "console/console.hpp"
 #include "console/keys.hpp"
 #include "console/memory_files.hpp"
-#include "common/front_end.hpp"
 #include "terminal/terminal_view.hpp"
 
 namespace vantaris {
