@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { describe, it } from "node:test";
 import {
-  fileUrl, fixture, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
+  cannotRun, engine, fileUrl, fixture, needs, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
 } from "./harness.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -40,8 +40,10 @@ const origins = [
   { name: "http", url: () => shared.server.url("index.html"), http: true },
 ];
 
-// A test in a browser context of its own; any error in a page fails it.
-function test(name, play, options = {}) {
+// A test in a browser context of its own; any error in a page fails it. An
+// engine whose driver cannot express what it needs leaves it out, and says so.
+function test(name, play, options = {}, named = []) {
+  if (cannotRun(name, needs(options, named))) return;
   it(name, async () => {
     const context = await shared.browser.newContext({ acceptDownloads: true, ...options });
     const problems = [];

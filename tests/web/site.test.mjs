@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
 import {
-  fileUrl, fixture, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
+  cannotRun, fileUrl, fixture, needs, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
 } from "./harness.mjs";
 
 const blank = " ".repeat(80);
@@ -102,7 +102,9 @@ describe("the browser edition", { concurrency: true }, () => {
 for (const origin of origins) {
   describe(`opened from ${origin.name}`, { concurrency: 8 }, () => {
     // A test given a fresh page; it fails, too, on any error in the page.
-    const test = (name, play, options = {}) => it(name, async () => {
+    // An engine whose driver cannot express what it needs leaves it out, and
+    // says so.
+    const test = (name, play, options = {}, named = []) => cannotRun(name, needs(options, named)) || it(name, async () => {
       const context = await shared.browser.newContext({ acceptDownloads: true, ...options });
       await context.addInitScript(recordPage);
       const page = await context.newPage();
@@ -332,7 +334,7 @@ for (const origin of origins) {
       await page.setViewportSize({ width: 1000, height: 700 });
       const fits = await page.evaluate(() => document.getElementById("terminal").getBoundingClientRect().right <= window.innerWidth);
       assert.ok(fits, "the screen does not fit the window again");
-    });
+    }, {}, ["syntheticPaste"]);
 
     if (origin.http) {
       // Over a slow network the page's script runs while the rest of the
