@@ -345,6 +345,21 @@ function freePort() {
   });
 }
 
+// An Xvfb server on a display number it picks itself.
+function startDisplay() {
+  return new Promise((done, fail) => {
+    const server = spawn("Xvfb", ["-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "1920x1200x24"],
+      { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+    let text = "";
+    server.stdio[3].on("data", (chunk) => {
+      text += chunk;
+      if (text.includes("\n")) done({ name: `:${text.trim()}`, process: server });
+    });
+    server.on("error", fail);
+    server.on("exit", (code) => fail(new Error(`Xvfb ended with ${code}`)));
+  });
+}
+
 // Pages opened with scripts to run first: a copy of the page with the
 // scripts at the top of its head, beside the original (a copy of the site's
 // folder for file:// addresses, a query the harness's server answers for
@@ -525,7 +540,7 @@ class WebKitContext {
   async close() {
     for (const page of this.pages) await page.collectErrors();
     await this.driver.quit().catch(() => {});
-    this.service.kill();
+    await this.service.kill();
   }
 }
 
@@ -535,12 +550,25 @@ export async function launchWebKit(site) {
     name: "webkit",
     async newContext(options = {}) {
       const port = await freePort();
-      // MiniBrowser keeps the storage of file:// pages under the user's
-      // folders: each session gets folders of its own, dropped at its end.
+      // Each session has an X display of its own, where its window has the
+      // focus, and folders of its own, where MiniBrowser keeps the storage of
+      // file:// pages; both go with the session.
+      const display = await startDisplay();
       const home = mkdtempSync(join(tmpdir(), "webkit-"));
-      const env = { ...process.env, XDG_DATA_HOME: join(home, "data"), XDG_CACHE_HOME: join(home, "cache"), XDG_CONFIG_HOME: join(home, "config") };
-      const service = spawn(process.env.WEBKIT_WEBDRIVER ?? "WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env });
-      service.on("exit", () => rmSync(home, { recursive: true, force: true }));
+      const env = {
+        ...process.env, DISPLAY: display.name,
+        XDG_DATA_HOME: join(home, "data"), XDG_CACHE_HOME: join(home, "cache"), XDG_CONFIG_HOME: join(home, "config"),
+      };
+      const driverProcess = spawn(process.env.WEBKIT_WEBDRIVER ?? "WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env });
+      const service = {
+        display: display.name,
+        kill: async () => {
+          driverProcess.kill();
+          await new Promise((done) => (driverProcess.exitCode === null ? driverProcess.once("exit", done) : done()));
+          display.process.kill();
+          rmSync(home, { recursive: true, force: true, maxRetries: 5 });
+        },
+      };
       const capabilities = new webdriver.Capabilities({
         browserName: "MiniBrowser",
         "webkitgtk:browserOptions": { binary: process.env.MINIBROWSER ?? MINIBROWSER, args: ["--automation"] },

@@ -2,8 +2,8 @@
 # Runs the browser tests against a built site in one engine or several:
 # chromium (Debian's, through playwright-core), firefox (Debian's firefox-esr,
 # through puppeteer-core over WebDriver BiDi) and webkit (WebKitGTK's
-# MiniBrowser through WebKitWebDriver and selenium-webdriver, under
-# xvfb-run). A case that an engine's driver cannot express is named in the
+# MiniBrowser through WebKitWebDriver and selenium-webdriver, each session on
+# an Xvfb display of its own). A case that an engine's driver cannot express is named in the
 # output with its reason; a case skipped in any other way fails the run.
 # Exits 77, which ctest counts as skipped, when the site has not been built.
 #   run_tests.sh [SITE [ENGINE...]]    (SITE defaults to build-web/site,
@@ -29,19 +29,17 @@ done
 cd "$here"
 status=0
 for engine in "${engines[@]}"; do
-  launcher=()
   case $engine in
     chromium) ;;
     firefox) command -v firefox-esr >/dev/null || { echo "no firefox-esr: install Debian's firefox-esr" >&2; exit 1; } ;;
     webkit)
       command -v WebKitWebDriver >/dev/null || { echo "no WebKitWebDriver: install Debian's webkit2gtk-driver" >&2; exit 1; }
-      command -v xvfb-run >/dev/null || { echo "no xvfb-run: install Debian's xvfb" >&2; exit 1; }
-      launcher=(xvfb-run -a) ;;
+      command -v Xvfb >/dev/null || { echo "no Xvfb: install Debian's xvfb" >&2; exit 1; } ;;
     *) echo "unknown engine $engine: chromium, firefox or webkit" >&2; exit 2 ;;
   esac
   echo "browser tests in $engine"
   results=$(mktemp)
-  VANTARIS_SITE=$site VANTARIS_ENGINE=$engine "${launcher[@]}" node --test --test-reporter=spec \
+  VANTARIS_SITE=$site VANTARIS_ENGINE=$engine node --test --test-reporter=spec \
     --test-reporter=tap --test-reporter-destination=stdout --test-reporter-destination="$results" \
     site.test.mjs page.test.mjs || status=1
   if ! grep -q '^# skipped 0$' "$results" || ! grep -q '^# todo 0$' "$results"; then

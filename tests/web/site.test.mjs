@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
 import {
-  cannotRun, fileUrl, fixture, needs, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
+  cannotRun, engine, fileUrl, fixture, needs, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
 } from "./harness.mjs";
 
 const blank = " ".repeat(80);
@@ -146,7 +146,9 @@ for (const origin of origins) {
       await page.keyboard.press("Enter");
       await waitForScreen(page, "waiting", shows(terminalScreen("bathroom", 24, 14)));
       for (const key of ["F2", "ArrowUp", "ArrowRight", "Home", "Delete", "Control+B", "Alt+X"]) await page.keyboard.press(key);
-      await page.keyboard.type("é€\t");
+      // WebKitWebDriver types a tab as a key "\t", not "Tab", which moves the
+      // focus on as a real Tab would; there the tab is left out.
+      await page.keyboard.type(engine === "webkit" ? "é€" : "é€\t");
       await typeLines(page, ["I"]);
       await waitForScreen(page, "waiting", shows(terminalScreen("inventory", 24, 14)));
       await typeLines(page, ["QUIT", "Y"]);

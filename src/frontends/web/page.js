@@ -512,6 +512,34 @@ const VantarisPage = (() => {
     }
   });
 
+  // --- The touch bar -----------------------------------------------------------
+  //
+  // Each move button plays its command at once over whatever is half typed:
+  // Esc, the command, Enter. The previous-command button puts the last
+  // command on the line without playing it. A tap leaves the focus on the
+  // button, so that the on-screen keyboard stays down.
+
+  function playCommand(command) {
+    typeKey(ESCAPE);
+    typeText(command);
+    typeKey(ENTER);
+  }
+  // The command before this one, as the game took it, or null; the command
+  // history answers it.
+  let previousCommand = () => null;
+  function recallPrevious() {
+    const command = previousCommand();
+    if (command === null) return;
+    typeKey(ESCAPE);
+    typeText(command);
+  }
+  byId("touch-bar").addEventListener("click", (event) => {
+    const button = event.target instanceof Element ? event.target.closest("button") : null;
+    if (!button) return;
+    if (button.id === "previous-command") recallPrevious();
+    else if (button.dataset.command) playCommand(button.dataset.command);
+  });
+
   // Another tab's SAVE, or its opened file, replaces this tab's saved game too.
   window.addEventListener("storage", (event) => {
     if (savedGameName !== null && event.key === STORAGE_PREFIX + savedGameName) {
