@@ -5,8 +5,9 @@
 
 namespace vantaris {
 
-Ending runGame(Console& console, FileLayer& files) {
+Ending runGame(Console& console, FileLayer& files, PlaceListener* places) {
     Game game(console, files);
+    game.places = places;
     try {
         startGame(game);
     } catch (const ProgramEnd& end) {

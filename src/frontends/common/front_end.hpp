@@ -45,8 +45,10 @@
 
 namespace vantaris {
 
+class PlaceListener;  // core/game.hpp
+
 // Plays one whole game on the console, with its saved game in `files`, and
-// returns how it ended.
-Ending runGame(Console& console, FileLayer& files);
+// returns how it ended; `places`, given, hears of each location shown.
+Ending runGame(Console& console, FileLayer& files, PlaceListener* places = nullptr);
 
 }  // namespace vantaris

@@ -212,6 +212,7 @@ const VantarisPage = (() => {
     log.replaceChildren();
     logLine.textContent = "";
     hint.hidden = false;
+    VantarisMap.clear();
   }
 
   // --- Keys ---------------------------------------------------------------
@@ -540,6 +541,39 @@ const VantarisPage = (() => {
     else if (button.dataset.command) playCommand(button.dataset.command);
   });
 
+  // --- The map panel ------------------------------------------------------------
+  //
+  // Drawn when opened, and again at each room while open. Keys in it are its
+  // own: Esc closes it, the arrows and Tab move about it.
+
+  const mapPanel = byId("map-panel");
+  function drawMap() {
+    byId("map-view").replaceChildren(VantarisMap.drawSvg());
+    byId("map-rooms").replaceChildren(VantarisMap.drawList());
+    const spot = mapPanel.querySelector(".map-here");
+    if (spot) spot.scrollIntoView({ block: "center", inline: "center" });
+  }
+  VantarisMap.onChange(() => {
+    if (!mapPanel.hidden) drawMap();
+  });
+  byId("map").addEventListener("click", () => {
+    mapPanel.hidden = false;
+    drawMap();
+    mapPanel.focus();
+  });
+  function closeMap() {
+    mapPanel.hidden = true;
+    focusGame();
+  }
+  byId("map-close").addEventListener("click", closeMap);
+  mapPanel.addEventListener("keydown", (event) => {
+    if (event.key === "Escape") {
+      event.preventDefault();
+      closeMap();
+    }
+    event.stopPropagation();
+  });
+
   // Another tab's SAVE, or its opened file, replaces this tab's saved game too.
   window.addEventListener("storage", (event) => {
     if (savedGameName !== null && event.key === STORAGE_PREFIX + savedGameName) {
@@ -769,6 +803,9 @@ const VantarisPage = (() => {
     },
     nameSavedGame(name) {
       savedGameName = name;
+    },
+    placeShown(room, name, exits, command) {
+      VantarisMap.place(room, name, exits, command);
     },
     readFile: gameRead,
     writeFile: gameWrite,

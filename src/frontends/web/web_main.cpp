@@ -3,7 +3,8 @@
 // The page (page.js) owns the elements; this side runs the game and tells
 // the page what changed: the rows of the screen that differ from what the
 // page shows, the cursor, the state, and the transcript: each turn's new
-// lines and the row in progress, for the page's text view and its log.
+// lines and the row in progress, for the page's text view and its log; and,
+// for its map, each room shown with its listed exits.
 
 #include <emscripten.h>
 
@@ -14,6 +15,7 @@
 
 #include "common/front_end.hpp"
 #include "common/transcript.hpp"
+#include "core/game.hpp"
 #include "save/save_game.hpp"
 #include "web/browser_files.hpp"
 #include "web/browser_keys.hpp"
@@ -30,6 +32,9 @@ EM_JS(void, vt_transcribe, (const char* lines, const char* pending), {
 });
 EM_JS(void, vt_name_saved_game, (const char* name), { VantarisPage.nameSavedGame(UTF8ToString(name)); });
 EM_JS(void, vt_fail, (const char* what), { VantarisPage.failed(UTF8ToString(what)); });
+EM_JS(void, vt_place_shown, (int room, const char* name, unsigned exits, const char* command), {
+    VantarisPage.placeShown(room, UTF8ToString(name), exits, UTF8ToString(command));
+});
 // clang-format on
 
 // The prompt the turn loop shows for each command, as the screen shows it.
@@ -82,6 +87,15 @@ private:
     std::string lines_;
 };
 
+// Tells the page's map each room the game shows, the exits it lists and the
+// command that led there.
+class PageMap : public PlaceListener {
+public:
+    void placeShown(int room, std::string_view name, unsigned exits, std::string_view command) override {
+        vt_place_shown(room, std::string(name).c_str(), exits, std::string(command).c_str());
+    }
+};
+
 // Whether the game has just shown the prompt for a command and nothing else.
 bool atCommandPrompt(const Screen& screen) {
     const std::string row = screen.rowText(screen.cursorRow());
@@ -102,7 +116,8 @@ bool playOneGame(PageScreen& page, FileLayer& files) {
     Console console(keys);
     shown = &console;
     console.screen().setListener(&transcriber.listener());
-    runGame(console, files);
+    PageMap map;
+    runGame(console, files, &map);
     const bool restart = keys.takeRestart();
     if (!restart) {
         page.draw(console.screen());
