@@ -41,7 +41,7 @@ for engine in "${engines[@]}"; do
   results=$(mktemp)
   VANTARIS_SITE=$site VANTARIS_ENGINE=$engine node --test --test-reporter=spec \
     --test-reporter=tap --test-reporter-destination=stdout --test-reporter-destination="$results" \
-    site.test.mjs page.test.mjs || status=1
+    site.test.mjs page.test.mjs comfort.test.mjs || status=1
   if ! grep -q '^# skipped 0$' "$results" || ! grep -q '^# todo 0$' "$results"; then
     echo "cases were skipped in $engine" >&2
     status=1

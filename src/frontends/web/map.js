@@ -196,6 +196,15 @@ const VantarisMap = (() => {
     },
     drawSvg,
     drawList,
+    // The player's room's centre, from the drawing's top left corner.
+    hereInSvg() {
+      const entry = rooms.get(here);
+      if (!entry) return null;
+      const left = Math.min(0, ...[...rooms.values()].map((each) => each.x));
+      const top = Math.min(0, ...[...rooms.values()].map((each) => each.y));
+      const [x, y] = centre(entry);
+      return { x: x - left * CELL_X, y: y - top * CELL_Y };
+    },
     onChange(listener) {
       onChange = listener;
     },

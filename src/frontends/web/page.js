@@ -213,6 +213,7 @@ const VantarisPage = (() => {
     logLine.textContent = "";
     hint.hidden = false;
     VantarisMap.clear();
+    lastCommand = null;
   }
 
   // --- Keys ---------------------------------------------------------------
@@ -525,9 +526,10 @@ const VantarisPage = (() => {
     typeText(command);
     typeKey(ENTER);
   }
-  // The command before this one, as the game took it, or null; the command
-  // history answers it.
-  let previousCommand = () => null;
+  // The last command entered at the command prompt, as the game took it, or
+  // null; the game tells it with each location it shows.
+  let lastCommand = null;
+  const previousCommand = () => lastCommand;
   function recallPrevious() {
     const command = previousCommand();
     if (command === null) return;
@@ -547,11 +549,18 @@ const VantarisPage = (() => {
   // own: Esc closes it, the arrows and Tab move about it.
 
   const mapPanel = byId("map-panel");
+  const mapView = byId("map-view");
   function drawMap() {
-    byId("map-view").replaceChildren(VantarisMap.drawSvg());
+    const svg = VantarisMap.drawSvg();
+    mapView.replaceChildren(svg);
     byId("map-rooms").replaceChildren(VantarisMap.drawList());
-    const spot = mapPanel.querySelector(".map-here");
-    if (spot) spot.scrollIntoView({ block: "center", inline: "center" });
+    // The player's room in the middle of the view, once it is laid out.
+    const spot = VantarisMap.hereInSvg();
+    if (spot) {
+      requestAnimationFrame(() => {
+        mapView.scrollTo(spot.x - mapView.clientWidth / 2, spot.y - mapView.clientHeight / 2);
+      });
+    }
   }
   VantarisMap.onChange(() => {
     if (!mapPanel.hidden) drawMap();
@@ -805,6 +814,7 @@ const VantarisPage = (() => {
       savedGameName = name;
     },
     placeShown(room, name, exits, command) {
+      if (command.trim()) lastCommand = command;
       VantarisMap.place(room, name, exits, command);
     },
     readFile: gameRead,
