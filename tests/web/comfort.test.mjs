@@ -71,9 +71,9 @@ function shownPlace(screen) {
 const drawn = (page) => page.evaluate(() => {
   const panel = document.getElementById("map-panel");
   return {
-    rooms: [...panel.querySelectorAll("#map-svg .map-room")].map((group) => ({
-      room: Number(group.dataset.room), here: group.classList.contains("map-here"),
-      text: [...group.querySelectorAll("tspan")].map((line) => line.textContent).join(" "),
+    rooms: [...panel.querySelectorAll("#map-svg .map-room")].map((box) => ({
+      room: Number(box.dataset.room), here: box.classList.contains("map-here"),
+      text: panel.querySelector(`.map-name[data-room="${box.dataset.room}"]`).textContent,
     })),
     links: [...panel.querySelectorAll("#map-svg line.map-link")].map((line) => `${line.dataset.from}>${line.dataset.to}`),
     open: [...panel.querySelectorAll("#map-svg line.map-open")].map((line) => `${line.dataset.room}:${line.dataset.direction}`),
@@ -114,7 +114,7 @@ describe("the map and the touch bar", { concurrency: 2 }, () => {
     const opening = await page.evaluate(() => {
       const started = performance.now();
       document.getElementById("map").click();
-      document.getElementById("map-svg").getBoundingClientRect();
+      document.getElementById("map-drawing").getBoundingClientRect();
       return performance.now() - started;
     });
     process.stdout.write(`# the map panel opened in ${opening.toFixed(1)} ms after the whole winning game\n`);

@@ -566,7 +566,13 @@ export async function launchWebKit(site) {
           driverProcess.kill();
           await new Promise((done) => (driverProcess.exitCode === null ? driverProcess.once("exit", done) : done()));
           display.process.kill();
-          rmSync(home, { recursive: true, force: true, maxRetries: 5 });
+          // The browser's helper processes may still be writing there: what
+          // cannot go now goes when the tests end.
+          try {
+            rmSync(home, { recursive: true, force: true, maxRetries: 5 });
+          } catch {
+            process.on("exit", () => rmSync(home, { recursive: true, force: true }));
+          }
         },
       };
       const capabilities = new webdriver.Capabilities({

@@ -24,6 +24,7 @@ const VantarisMap = (() => {
   let occupied = new Map();  // "x,y" to room number
   let here = null;
   let onChange = null;
+  let changes = 0;
 
   const cellKey = (x, y) => `${x},${y}`;
 
@@ -62,6 +63,7 @@ const VantarisMap = (() => {
       if (direction >= 0) taken.add(`${here}:${direction}`);
     }
     here = room;
+    changes++;
     if (onChange) onChange();
   }
 
@@ -71,6 +73,7 @@ const VantarisMap = (() => {
     taken = new Set();
     occupied = new Map();
     here = null;
+    changes++;
     if (onChange) onChange();
   }
 
@@ -101,7 +104,7 @@ const VantarisMap = (() => {
     const left = Math.min(0, ...xs), top = Math.min(0, ...ys);
     const width = (Math.max(0, ...xs) - left + 1) * CELL_X, height = (Math.max(0, ...ys) - top + 1) * CELL_Y;
     const svg = element("svg", {
-      xmlns: SVG, id: "map-svg", width, height, "aria-hidden": "true",
+      xmlns: SVG, id: "map-svg", width, height,
       viewBox: `${left * CELL_X} ${top * CELL_Y} ${width} ${height}`,
     });
     const defs = element("defs", {}, svg);
@@ -134,22 +137,29 @@ const VantarisMap = (() => {
         label.textContent = link.label;
       }
     }
+    // The rooms' boxes in the SVG; their names in HTML over them, which
+    // browsers lay out several times faster than SVG text.
+    const names = document.createElement("div");
+    names.className = "map-names";
     for (const [room, entry] of rooms) {
       const [cx, cy] = centre(entry);
-      const group = element("g", { class: room === here ? "map-room map-here" : "map-room", "data-room": room }, svg);
-      element("rect", { x: cx - BOX_W / 2, y: cy - BOX_H / 2, width: BOX_W, height: BOX_H, rx: 4 }, group);
-      const text = element("text", { x: cx, y: cy - 4 }, group);
-      // The name on two lines where it is long.
-      const words = entry.name.split(" ");
-      let first = "";
-      while (words.length && (first + " " + words[0]).trim().length <= 18) first = (first + " " + words.shift()).trim();
-      const lines = words.length ? [first, words.join(" ")] : [first];
-      lines.forEach((line, index) => {
-        const span = element("tspan", { x: cx, dy: index === 0 ? (lines.length === 1 ? 4 : 0) : 12 }, text);
-        span.textContent = line;
-      });
+      element("rect", {
+        x: cx - BOX_W / 2, y: cy - BOX_H / 2, width: BOX_W, height: BOX_H, rx: 4,
+        class: room === here ? "map-room map-here" : "map-room", "data-room": room,
+      }, svg);
+      const name = document.createElement("div");
+      name.className = room === here ? "map-name map-here" : "map-name";
+      name.dataset.room = room;
+      name.style.left = `${cx - BOX_W / 2 - left * CELL_X}px`;
+      name.style.top = `${cy - BOX_H / 2 - top * CELL_Y}px`;
+      name.textContent = entry.name;
+      names.append(name);
     }
-    return svg;
+    const drawing = document.createElement("div");
+    drawing.id = "map-drawing";
+    drawing.setAttribute("aria-hidden", "true");
+    drawing.append(svg, names);
+    return drawing;
   }
 
   // The same map as a list: each room in the order met, its exits and where
@@ -196,6 +206,7 @@ const VantarisMap = (() => {
     },
     drawSvg,
     drawList,
+    changes: () => changes,
     // The player's room's centre, from the drawing's top left corner.
     hereInSvg() {
       const entry = rooms.get(here);

@@ -550,9 +550,12 @@ const VantarisPage = (() => {
 
   const mapPanel = byId("map-panel");
   const mapView = byId("map-view");
+  let mapDrawn = -1;
   function drawMap() {
-    const svg = VantarisMap.drawSvg();
-    mapView.replaceChildren(svg);
+    // Drawn again only where the map changed since.
+    if (mapDrawn === VantarisMap.changes()) return;
+    mapDrawn = VantarisMap.changes();
+    mapView.replaceChildren(VantarisMap.drawSvg());
     byId("map-rooms").replaceChildren(VantarisMap.drawList());
     // The player's room in the middle of the view, once it is laid out.
     const spot = VantarisMap.hereInSvg();
