@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
 import {
-  cannotRun, fileUrl, needs, readScreen, repository, sharedBrowserAndServer, waitForScreen,
+  cannotRun, fileUrl, launchBrowser, needs, pressShortcut, readScreen, repository, sharedBrowserAndServer, waitForScreen,
 } from "./harness.mjs";
 
 const shared = sharedBrowserAndServer();
@@ -178,6 +178,31 @@ describe("the map and the touch bar", { concurrency: 2 }, () => {
     const fresh = await snapshot(page);
     assert.deepEqual(fresh.links, []);
     assert.deepEqual(fresh.rooms.map((room) => room.name), ["IN A DETENTION CELL"]);
+  });
+
+  // Keys pressed as a person presses them, in a browser window: they reach
+  // the browser's own shortcuts too.
+  it("Left pressed for real takes back a character; Alt+Left, the browser's Back, keeps the game page and its line", async () => {
+    const browser = await launchBrowser({ windowed: true });
+    try {
+      const context = await browser.newContext();
+      const page = await openGame(context);
+      const address = await page.evaluate(() => location.href);
+      await enter(page, "E");
+      await page.keyboard.type("GEX");
+      await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? GEX"));
+      await pressShortcut(page, "Left");
+      await waitForScreen(page, "waiting", rowReads(24, "YOUR ACTION? GE"));
+      await pressShortcut(page, "alt+Left");
+      // Back would have left by now.
+      await new Promise((done) => setTimeout(done, 1000));
+      assert.equal(await page.evaluate(() => location.href), address);
+      const screen = await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
+      assert.equal(screen.rows[23].trimEnd(), "YOUR ACTION? GE");
+      await context.close();
+    } finally {
+      await browser.close();
+    }
   });
 
   test("without a touch screen the touch bar is hidden", async (context) => {

@@ -78,9 +78,37 @@ async function poll(condition, timeout, what) {
 
 // --- Chromium: Playwright as it is ------------------------------------------
 
-export async function launchChromium(executablePath) {
+// Browsers drawn in windows, on an Xvfb display of their own, for keys sent
+// as real key presses (see pressShortcut); by browser, their display.
+const windowDisplays = new WeakMap();
+
+export async function launchChromium(executablePath, { windowed = false } = {}) {
   const { chromium } = await import("playwright-core");
-  return chromium.launch({ executablePath });
+  if (!windowed) return chromium.launch({ executablePath });
+  const display = await startDisplay();
+  const browser = await chromium.launch({ executablePath, headless: false, env: { ...process.env, DISPLAY: display.name } });
+  windowDisplays.set(browser, display.name);
+  browser.on("disconnected", () => display.process.kill());
+  return browser;
+}
+
+// Presses keys (xdotool's names, "alt+Left") as a person at the keyboard
+// would, in the window of `page`: they reach the browser's own shortcuts,
+// which the drivers' key events never do.
+export async function pressShortcut(page, keys) {
+  const display = typeof page.context === "function" ? windowDisplays.get(page.context().browser()) : page.context.display;
+  if (!display) throw new Error("the page's browser has no window: launch it with { windowed: true }");
+  const run = (...args) => new Promise((done, fail) => {
+    const child = spawn("xdotool", args, { env: { ...process.env, DISPLAY: display }, stdio: ["ignore", "pipe", "inherit"] });
+    let out = "";
+    child.stdout.on("data", (chunk) => { out += chunk; });
+    child.on("exit", (code) => (code === 0 ? done(out) : fail(new Error(`xdotool ${args.join(" ")} ended with ${code}`))));
+  });
+  const title = await page.title();
+  const windows = (await run("search", "--onlyvisible", "--name", title)).trim().split("\n").filter(Boolean);
+  if (windows.length === 0) throw new Error(`no window titled ${title} on ${display}`);
+  await run("windowfocus", "--sync", windows[windows.length - 1]);
+  await run("key", "--clearmodifiers", keys);
 }
 
 // --- What the Firefox and WebKit pages share --------------------------------
@@ -313,20 +341,27 @@ class FirefoxContext {
   }
 }
 
-export async function launchFirefox() {
+export async function launchFirefox({ windowed = false } = {}) {
   const { default: puppeteer } = await import("puppeteer-core");
+  const display = windowed ? await startDisplay() : null;
   const browser = await puppeteer.launch({
     browser: "firefox",
     executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr",
-    headless: true,
+    headless: !windowed,
     protocol: "webDriverBiDi",
+    ...(display ? { env: { ...process.env, DISPLAY: display.name } } : {}),
   });
   return {
     name: "firefox",
     async newContext(options = {}) {
-      return new FirefoxContext(await browser.createBrowserContext(), options);
+      const context = new FirefoxContext(await browser.createBrowserContext(), options);
+      context.display = display ? display.name : null;
+      return context;
     },
-    close: () => browser.close(),
+    close: async () => {
+      await browser.close();
+      if (display) display.process.kill();
+    },
   };
 }
 
@@ -496,6 +531,7 @@ class WebKitContext {
     this.webdriver = webdriver;
     this.driver = driver;
     this.service = service;
+    this.display = service.display;
     this.site = site;
     this.viewport = options.viewport ?? { width: 1280, height: 720 };
     this.scripts = [scriptOf(recordFromThePage), scriptOf(catchDownloads)];
@@ -544,6 +580,7 @@ class WebKitContext {
   }
 }
 
+// Every WebKit session has a window on a display of its own.
 export async function launchWebKit(site) {
   const webdriver = await import("selenium-webdriver");
   return {

@@ -9,6 +9,8 @@ import { after, before } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { injected, injectInto, launchChromium, launchFirefox, launchWebKit, notExpressible } from "./engines.mjs";
 
+export { pressShortcut } from "./engines.mjs";
+
 const here = dirname(fileURLToPath(import.meta.url));
 export const repository = resolve(here, "../..");
 export const site = resolve(process.env.VANTARIS_SITE ?? join(repository, "build-web/site"));
@@ -35,10 +37,11 @@ function chromiumPath() {
 // the tests use it; see engines.mjs.
 export const engine = process.env.VANTARIS_ENGINE ?? "chromium";
 
-export function launchBrowser() {
+// `windowed`: drawn in a window, where pressShortcut() reaches it.
+export function launchBrowser({ windowed = false } = {}) {
   if (!existsSync(join(site, "index.html"))) throw new Error(`no site at ${site}: build it first`);
-  if (engine === "chromium") return launchChromium(chromiumPath());
-  if (engine === "firefox") return launchFirefox();
+  if (engine === "chromium") return launchChromium(chromiumPath(), { windowed });
+  if (engine === "firefox") return launchFirefox({ windowed });
   if (engine === "webkit") return launchWebKit(site);
   throw new Error(`unknown engine ${engine}: chromium, firefox or webkit`);
 }

@@ -514,6 +514,17 @@ const VantarisPage = (() => {
     }
   });
 
+  // --- Browser shortcuts ----------------------------------------------------------
+  //
+  // Alt+Left is Back in most browsers: while a game is in progress it stays
+  // on the page (the half-typed line and the screen with it). The game itself
+  // takes no Alt keys.
+  document.addEventListener("keydown", (event) => {
+    if (event.altKey && !event.ctrlKey && !event.metaKey && event.key === "ArrowLeft" && inProgress()) {
+      event.preventDefault();
+    }
+  });
+
   // --- The touch bar -----------------------------------------------------------
   //
   // Each move button plays its command at once over whatever is half typed:
