@@ -205,6 +205,61 @@ describe("the map and the touch bar", { concurrency: 2 }, () => {
     }
   });
 
+  // The controls on small screens: behind a Menu button that stays in view,
+  // and in view themselves once it is pressed, with the game where it was.
+  // Where the whole screen shows, they are as they were.
+  const controlsSeen = (page) => page.evaluate(async () => {
+    await new Promise(requestAnimationFrame);
+    const uncovered = (element) => {
+      const box = element.getBoundingClientRect();
+      const top = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      return box.width > 0 && box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight + 0.5 && box.right <= innerWidth + 0.5 &&
+        (top === element || element.contains(top) || (top && top.closest("label") === element));
+    };
+    const controls = [...document.querySelectorAll("#controls > button, #controls > .file-control")];
+    const screen = document.getElementById("screen");
+    const cursorRow = document.body.dataset.view === "text" ? document.getElementById("log-line")
+      : screen.children[Number(screen.dataset.cursorRow) - 1];
+    const row = cursorRow.getBoundingClientRect();
+    return {
+      menu: uncovered(document.getElementById("menu")),
+      controls: controls.map((element) => [element.id || element.textContent.trim(), uncovered(element)]),
+      cursorRowInView: row.height > 0 && row.top >= 0 && row.bottom <= innerHeight + 0.5,
+      scrolled: scrollY,
+    };
+  });
+  const layouts = [
+    { name: "a phone held sideways, 844x390", compact: true, options: { viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true } },
+    { name: "640x400 at 200%", compact: true, options: { viewport: { width: 320, height: 200 }, deviceScaleFactor: 2 } },
+    { name: "1280x800", compact: false, options: { viewport: { width: 1280, height: 800 } } },
+    { name: "640x384", compact: false, options: { viewport: { width: 640, height: 384 } } },
+  ];
+  for (const layout of layouts) {
+    test(`the controls at ${layout.name}: ${layout.compact ? "a Menu button in view reveals them all in view" : "as they are, each shown"}`, async (context) => {
+      const page = await openGame(context);
+      await enter(page, "E");
+      const before = await controlsSeen(page);
+      assert.ok(before.cursorRowInView, "the cursor's row is out of view");
+      if (!layout.compact) {
+        assert.ok(await page.isHidden("#menu"));
+        for (const id of ["#new-game", "#save-download", "#transcript-download", "#caps-lock", "#view", "#help", "#map"]) {
+          assert.ok(await page.isVisible(id), `${id} is not shown`);
+        }
+        return;
+      }
+      assert.ok(before.menu, "the Menu button is out of view or covered");
+      assert.equal(await page.getAttribute("#menu", "aria-expanded"), "false");
+      await page.click("#menu");
+      assert.equal(await page.getAttribute("#menu", "aria-expanded"), "true");
+      const open = await controlsSeen(page);
+      assert.deepEqual(open.controls.filter(([, seen]) => !seen), [], "controls out of view or covered");
+      assert.equal(open.scrolled, before.scrolled, "opening the menu scrolled the game");
+      await page.click("#help");
+      assert.ok(await page.isVisible("#help-panel"));
+      assert.equal(await page.getAttribute("#menu", "aria-expanded"), "false");
+    }, layout.options);
+  }
+
   test("without a touch screen the touch bar is hidden", async (context) => {
     const page = await openGame(context);
     assert.ok(await page.isHidden("#touch-bar"));

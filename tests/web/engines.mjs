@@ -568,6 +568,9 @@ class WebKitContext {
     this.current = handle;
     const page = new WebKitPage(this, handle);
     await page.setViewportSize(this.viewport);
+    // A new window gets the display's focus a moment after it appears; a
+    // page loaded before that would find no focus for its autofocus.
+    await poll(() => page.run(() => document.hasFocus()), 5000, "the new window to have the focus").catch(() => {});
     this.pages.push(page);
     for (const listener of this.pageListeners) listener(page);
     return page;

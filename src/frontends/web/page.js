@@ -514,6 +514,32 @@ const VantarisPage = (() => {
     }
   });
 
+  // --- The menu of small windows ---------------------------------------------------
+  //
+  // Opens and closes the controls where they sit behind the Menu button
+  // (page.css); a control used, or Esc, closes it again.
+  const menuButton = byId("menu");
+  function showMenu(open) {
+    document.body.dataset.menu = open ? "open" : "closed";
+    menuButton.setAttribute("aria-expanded", String(open));
+  }
+  menuButton.addEventListener("click", () => {
+    const open = document.body.dataset.menu !== "open";
+    showMenu(open);
+    if (open) controls.querySelector("button").focus();
+    else focusGame();
+  });
+  controls.addEventListener("click", (event) => {
+    if (event.target instanceof Element && event.target.closest("button")) showMenu(false);
+  });
+  controls.addEventListener("keydown", (event) => {
+    if (event.key === "Escape" && document.body.dataset.menu === "open") {
+      showMenu(false);
+      focusGame();
+    }
+  });
+  showMenu(false);
+
   // --- Browser shortcuts ----------------------------------------------------------
   //
   // Alt+Left is Back in most browsers: while a game is in progress it stays
