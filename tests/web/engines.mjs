@@ -160,8 +160,10 @@ class PageBase {
     return this.run(fn, arg);
   }
 
+  // As Playwright's, a handle on the truthy value.
   async waitForFunction(fn, arg, { timeout = 20000 } = {}) {
-    return poll(() => this.run(fn, arg), timeout, `a condition in the page: ${fn}`);
+    const value = await poll(() => this.run(fn, arg), timeout, `a condition in the page: ${fn}`);
+    return { jsonValue: async () => value };
   }
 
   async waitForSelector(selector, { timeout = 20000 } = {}) {
@@ -401,9 +403,17 @@ function startDisplay() {
 // http ones).
 export const injected = new Map();
 let siteCopy = null;
+// The same scripts get the same copy, so that two tabs of one test open
+// one page, as they would without the scripts.
+const keyOfScripts = new Map();
 function withScripts(url, scripts, site) {
-  const key = `s${injected.size}`;
-  injected.set(key, scripts.join("\n"));
+  const text = scripts.join("\n");
+  let key = keyOfScripts.get(text);
+  if (key === undefined) {
+    key = `s${injected.size}`;
+    keyOfScripts.set(text, key);
+    injected.set(key, text);
+  }
   if (url.startsWith("file:")) {
     const path = fileURLToPath(url);
     if (!path.startsWith(site)) return url;
@@ -474,7 +484,8 @@ class WebKitPage extends PageBase {
     const result = await this.command((driver) => driver.executeAsyncScript(
       `const done = arguments[arguments.length - 1];
        Promise.resolve().then(() => (${fn})(arguments[0]))
-         .then((value) => done({ value: value === undefined ? null : value }), (error) => done({ error: String(error && error.stack || error) }));`,
+         .then((value) => done({ value: value === undefined ? null : value }),
+           (error) => done({ error: String(error) + " " + String(error && error.stack) }));`,
       arg === undefined ? null : arg));
     if (result && result.error) throw new Error(`in the page: ${result.error}`);
     return result ? result.value : undefined;

@@ -104,7 +104,12 @@ export async function startServer(extra = {}, root = site) {
   await new Promise((done) => server.listen(0, "127.0.0.1", done));
   return {
     url: (name) => `http://127.0.0.1:${server.address().port}/${name}`,
-    close: () => new Promise((done) => server.close(done)),
+    // Closed at once, kept-alive connections and all: a page then finds
+    // the network gone.
+    close: () => new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections();
+    }),
   };
 }
 

@@ -73,11 +73,8 @@ public:
 // named as on the screen; a room without listed exits tells none.
 TEST(Location, TellsItsListenerTheRoomAndTheListedExits) {
     const std::vector<HeardPlace> expected{
-        {1, "IN A DETENTION CELL", 4, "E"},
-        {9, "IN AN ELEVATOR", 0, "E"},
-        {60, "IN A CORRIDOR", 15, "E"},
-        {56, "IN A CORRIDOR", 1, "E"},
-        {7, "IN A SMALL ROOM", 2, "E"},
+        {1, "IN A DETENTION CELL", 4, "E"}, {9, "IN AN ELEVATOR", 0, "E"},  {60, "IN A CORRIDOR", 15, "E"},
+        {56, "IN A CORRIDOR", 1, "E"},      {7, "IN A SMALL ROOM", 2, "E"},
     };
     TestGame t;
     PlaceRecorder recorder;
