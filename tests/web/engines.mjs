@@ -49,6 +49,7 @@ function recordFromThePage() {
   };
 }
 function catchDownloads() {
+  if (window.harnessDownloads) return;
   window.harnessDownloads = [];
   const click = HTMLAnchorElement.prototype.click;
   HTMLAnchorElement.prototype.click = function () {
@@ -416,13 +417,18 @@ function withScripts(url, scripts, site) {
   }
   if (url.startsWith("file:")) {
     const path = fileURLToPath(url);
-    if (!path.startsWith(site)) return url;
+    const html = readFileSync(path, "utf8");
+    // A page outside the site (a copy of it somewhere) gets its copy beside it.
+    if (!path.startsWith(site)) {
+      const name = path.replace(/\.html$/, `.${key}.html`);
+      writeFileSync(name, injectInto(html, injected.get(key)));
+      return pathToFileURL(name).href;
+    }
     if (!siteCopy) {
       siteCopy = mkdtempSync(join(tmpdir(), "site-"));
       cpSync(site, siteCopy, { recursive: true });
       process.on("exit", () => rmSync(siteCopy, { recursive: true, force: true }));
     }
-    const html = readFileSync(path, "utf8");
     const name = join(siteCopy, path.slice(site.length).replace(/\.html$/, `.${key}.html`));
     writeFileSync(name, injectInto(html, injected.get(key)));
     return pathToFileURL(name).href;
@@ -499,11 +505,19 @@ class WebKitPage extends PageBase {
       return;
     }
     await this.command((driver) => driver.get(address));
+    await this.lateScripts();
   }
 
   async reload() {
     await this.collectErrors();
     await this.command((driver) => driver.navigate().refresh());
+    await this.lateScripts();
+  }
+
+  // A page the service worker answered from its cache has not had the
+  // scripts written into it: they run now, late but before the test goes on.
+  lateScripts() {
+    return this.command((driver) => driver.executeScript(`if (!window.harnessDownloads) { ${this.scripts.join("\n")} }`));
   }
 
   async click(selector) {
