@@ -458,7 +458,13 @@ class WebKitPage extends PageBase {
     this.handle = handle;
     this.scripts = context.scripts;
     const { Key } = context.webdriver;
-    const act = (build) => this.command(async (driver) => build(driver.actions()).perform());
+    // WebKitWebDriver's actions end before the page has had their events:
+    // each waits for a frame of the page after them, as Playwright waits for
+    // the input to be handled.
+    const act = (build) => this.command(async (driver) => {
+      await build(driver.actions()).perform();
+      await driver.executeAsyncScript("requestAnimationFrame(() => setTimeout(arguments[arguments.length - 1], 0));");
+    });
     this.keyboard = {
       type: (text) => act((actions) => actions.sendKeys(text)),
       press: (chord) => act((actions) => {
