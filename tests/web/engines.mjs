@@ -20,17 +20,15 @@ export const notExpressible = {
   firefox: {
     touch: "puppeteer's BiDi driver emulates no touch screen or mobile viewport in Firefox",
     cdp: "the case reads Chromium's DevTools protocol (font sizes, installability, the accessibility tree)",
-    offlineSwitch: "BiDi has no switch that takes a page offline",
     colorScheme: "BiDi has no emulation of prefers-color-scheme in Firefox 153",
     syntheticPaste: "Firefox gives a paste event made by a script no clipboard data, and BiDi sends no real paste",
   },
   webkit: {
     touch: "WebKitWebDriver emulates no touch screen or mobile viewport",
-    deviceScale: "WebKitWebDriver sets no device scale factor (zoom is pressed as keys instead)",
+    deviceScale: "WebKitWebDriver sets no device scale factor",
     cdp: "the case reads Chromium's DevTools protocol (font sizes, installability, the accessibility tree)",
-    offlineSwitch: "WebKitWebDriver has no switch that takes a page offline",
     colorScheme: "WebKitWebDriver has no emulation of prefers-color-scheme",
-    responses: "WebKitWebDriver reports no network responses",
+    partialLoad: "WebKitWebDriver runs no script in a page whose loading is held back, so the page cannot be read mid-load",
   },
 };
 
@@ -507,16 +505,25 @@ class WebKitPage extends PageBase {
     await this.collectErrors();
     const address = withScripts(url, this.scripts, this.context.site);
     if (waitUntil === "commit") {
-      await this.command((driver) => driver.executeScript("location.href = arguments[0]", address));
+      await this.command((driver) => driver.get(address));
       return;
     }
-    await this.command((driver) => driver.get(address));
-    await this.lateScripts();
+    await this.navigate((driver) => driver.get(address));
   }
 
   async reload() {
     await this.collectErrors();
-    await this.command((driver) => driver.navigate().refresh());
+    await this.navigate((driver) => driver.navigate().refresh());
+  }
+
+  // The session does not wait for loads (so that a page still loading can
+  // be used, as Playwright's "commit"): a navigation waits here for the new
+  // document to have loaded.
+  async navigate(step) {
+    await this.run(() => { window.harnessLeft = true; }).catch(() => {});
+    await this.command(step);
+    await poll(() => this.run(() => !window.harnessLeft && document.readyState === "complete").catch(() => false),
+      20000, "the page to load");
     await this.lateScripts();
   }
 
@@ -648,6 +655,7 @@ export async function launchWebKit(site) {
       };
       const capabilities = new webdriver.Capabilities({
         browserName: "MiniBrowser",
+        pageLoadStrategy: "none",
         "webkitgtk:browserOptions": { binary: process.env.MINIBROWSER ?? MINIBROWSER, args: ["--automation"] },
       });
       let driver;

@@ -367,7 +367,7 @@ for (const origin of origins) {
           await page.goto("about:blank");
           await slow.close();
         }
-      });
+      }, {}, ["partialLoad"]);
     }
   });
 }
