@@ -456,13 +456,7 @@ class WebKitPage extends PageBase {
     this.handle = handle;
     this.scripts = context.scripts;
     const { Key } = context.webdriver;
-    // WebKitWebDriver's actions end before the page has had their events:
-    // each waits for a frame of the page after them, as Playwright waits for
-    // the input to be handled.
-    const act = (build) => this.command(async (driver) => {
-      await build(driver.actions()).perform();
-      await driver.executeAsyncScript("requestAnimationFrame(() => setTimeout(arguments[arguments.length - 1], 0));");
-    });
+    const act = (build) => this.command(async (driver) => build(driver.actions()).perform());
     this.keyboard = {
       type: (text) => act((actions) => actions.sendKeys(text)),
       press: (chord) => act((actions) => {
@@ -508,22 +502,13 @@ class WebKitPage extends PageBase {
       await this.command((driver) => driver.get(address));
       return;
     }
-    await this.navigate((driver) => driver.get(address));
+    await this.command((driver) => driver.get(address));
+    await this.lateScripts();
   }
 
   async reload() {
     await this.collectErrors();
-    await this.navigate((driver) => driver.navigate().refresh());
-  }
-
-  // The session does not wait for loads (so that a page still loading can
-  // be used, as Playwright's "commit"): a navigation waits here for the new
-  // document to have loaded.
-  async navigate(step) {
-    await this.run(() => { window.harnessLeft = true; }).catch(() => {});
-    await this.command(step);
-    await poll(() => this.run(() => !window.harnessLeft && document.readyState === "complete").catch(() => false),
-      20000, "the page to load");
+    await this.command((driver) => driver.navigate().refresh());
     await this.lateScripts();
   }
 
@@ -655,7 +640,6 @@ export async function launchWebKit(site) {
       };
       const capabilities = new webdriver.Capabilities({
         browserName: "MiniBrowser",
-        pageLoadStrategy: "none",
         "webkitgtk:browserOptions": { binary: process.env.MINIBROWSER ?? MINIBROWSER, args: ["--automation"] },
       });
       let driver;
