@@ -540,6 +540,13 @@ const VantarisPage = (() => {
   });
   showMenu(false);
 
+  // --- The focus at the start -----------------------------------------------------
+  //
+  // WebKit leaves the textbox's autofocus unused in a page it did not open
+  // from a click or typed address (a link followed by a script, a tab opened
+  // by another): the game takes the focus itself where nothing has it.
+  if (!document.activeElement || document.activeElement === document.body) focusGame();
+
   // --- Browser shortcuts ----------------------------------------------------------
   //
   // Alt+Left is Back in most browsers: while a game is in progress it stays
