@@ -7,7 +7,9 @@ import { createServer } from "node:http";
 import { dirname, extname, join, resolve } from "node:path";
 import { after, before } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
+import { injected, injectInto, launchChromium, launchFirefox, launchWebKit, notExpressible } from "./engines.mjs";
+
+export { pressShortcut } from "./engines.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const repository = resolve(here, "../..");
@@ -30,9 +32,38 @@ function chromiumPath() {
   throw new Error("no Chromium found: install Debian's chromium package or set CHROMIUM");
 }
 
-export function launchBrowser() {
+// The engine the tests run in: VANTARIS_ENGINE is chromium (the default),
+// firefox or webkit. Each is driven through one API, Playwright's, as far as
+// the tests use it; see engines.mjs.
+export const engine = process.env.VANTARIS_ENGINE ?? "chromium";
+
+// `windowed`: drawn in a window, where pressShortcut() reaches it.
+export function launchBrowser({ windowed = false } = {}) {
   if (!existsSync(join(site, "index.html"))) throw new Error(`no site at ${site}: build it first`);
-  return chromium.launch({ executablePath: chromiumPath() });
+  if (engine === "chromium") return launchChromium(chromiumPath(), { windowed });
+  if (engine === "firefox") return launchFirefox({ windowed });
+  if (engine === "webkit") return launchWebKit(site);
+  throw new Error(`unknown engine ${engine}: chromium, firefox or webkit`);
+}
+
+// The features a case needs, from the context options it asks for and the
+// ones it names.
+export function needs(options = {}, named = []) {
+  const features = new Set(named);
+  if (options.isMobile || options.hasTouch) features.add("touch");
+  if (options.deviceScaleFactor && options.deviceScaleFactor !== 1) features.add("deviceScale");
+  if (options.colorScheme && options.colorScheme !== "light") features.add("colorScheme");
+  return [...features];
+}
+
+// Why this engine cannot run a case that needs `features`, or null. Each
+// case left out is written to the test output, by name and reason.
+export function cannotRun(name, features) {
+  const reasons = features.map((feature) => notExpressible[engine][feature]).filter(Boolean);
+  if (reasons.length === 0) return null;
+  const reason = reasons.join("; ");
+  process.stdout.write(`# not expressible in ${engine}: ${name}: ${reason}\n`);
+  return reason;
 }
 
 const contentTypes = {
@@ -48,8 +79,11 @@ const contentTypes = {
 // held in memory, or to functions that answer the request themselves.
 export async function startServer(extra = {}, root = site) {
   const server = createServer((request, response) => {
-    const path = new URL(request.url, "http://localhost").pathname;
+    const address = new URL(request.url, "http://localhost");
+    const path = address.pathname;
     const name = path === "/" ? "/index.html" : path;
+    // A page opened with scripts to run before its own (see engines.mjs).
+    const scripts = injected.get(address.searchParams.get("harness-init"));
     let body = extra[name];
     if (typeof body === "function") {
       body(response);
@@ -63,13 +97,19 @@ export async function startServer(extra = {}, root = site) {
       }
       body = readFileSync(file);
     }
+    if (scripts !== undefined && extname(name) === ".html") body = injectInto(body.toString(), scripts);
     response.writeHead(200, { "content-type": contentTypes[extname(name)] ?? "application/octet-stream" });
     response.end(body);
   });
   await new Promise((done) => server.listen(0, "127.0.0.1", done));
   return {
     url: (name) => `http://127.0.0.1:${server.address().port}/${name}`,
-    close: () => new Promise((done) => server.close(done)),
+    // Closed at once, kept-alive connections and all: a page then finds
+    // the network gone.
+    close: () => new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections();
+    }),
   };
 }
 

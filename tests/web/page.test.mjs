@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { describe, it } from "node:test";
 import {
-  fileUrl, fixture, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
+  cannotRun, engine, fileUrl, fixture, needs, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
 } from "./harness.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -46,8 +46,10 @@ const origins = [
   { name: "http", url: () => shared.server.url("index.html"), http: true },
 ];
 
-// A test in a browser context of its own; any error in a page fails it.
-function test(name, play, options = {}) {
+// A test in a browser context of its own; any error in a page fails it. An
+// engine whose driver cannot express what it needs leaves it out, and says so.
+function test(name, play, options = {}, named = []) {
+  if (cannotRun(name, needs(options, named))) return;
   it(name, async () => {
     const context = await shared.browser.newContext({ acceptDownloads: true, ...options });
     const problems = [];
@@ -150,7 +152,7 @@ describe("the page", { concurrency: 4 }, () => {
     const normal = await textSize(16);
     const veryLarge = await textSize(24);
     assert.ok(veryLarge >= normal, `text of ${veryLarge} px with a very large font, ${normal} px without`);
-  }, { viewport: { width: 1280, height: 800 } });
+  }, { viewport: { width: 1280, height: 800 } }, ["cdp"]);
 
   for (const origin of origins) {
     describe(`resume, opened from ${origin.name}`, { concurrency: 2 }, () => {
@@ -773,7 +775,9 @@ describe("the page", { concurrency: 4 }, () => {
 
   describe("offline, installable and accessible", { concurrency: 2 }, () => {
     test("after one visit over HTTP the page loads and plays with the network gone, and can be installed", async (context) => {
-      const page = await openGame(context, shared.server.url("index.html"));
+      // A server of its own, closed to take the network away.
+      const own = await startServer();
+      const page = await openGame(context, own.url("index.html"));
       await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
         if (!navigator.serviceWorker.controller) {
@@ -784,14 +788,18 @@ describe("the page", { concurrency: 4 }, () => {
       const manifest = await page.evaluate(async () => (await fetch(document.querySelector("link[rel=manifest]").href)).json());
       assert.equal(manifest.display, "standalone");
       assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ["192x192", "512x512"]);
-      const session = await context.newCDPSession(page);
-      // A Playwright context is a private window, which no browser installs
-      // from; that is the one error allowed.
-      const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
-      assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== "in-incognito"), []);
+      // Chromium alone tells whether a page can be installed, over its
+      // DevTools protocol.
+      if (engine === "chromium") {
+        const session = await context.newCDPSession(page);
+        // A Playwright context is a private window, which no browser installs
+        // from; that is the one error allowed.
+        const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+        assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== "in-incognito"), []);
+      }
       assert.ok((await page.getAttribute("meta[name=description]", "content")).length > 20);
 
-      await context.setOffline(true);
+      await own.close();
       await page.reload();
       await waitForScreen(page, "waiting", firstScreen);
       await typeLines(page, ["E"]);
@@ -849,6 +857,8 @@ describe("the page", { concurrency: 4 }, () => {
           assert.deepEqual(results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`), [],
             `axe in the ${view} view`);
         }
+        // The accessibility tree is read over Chromium's DevTools protocol.
+        if (engine !== "chromium") return;
         const session = await context.newCDPSession(page);
         const { nodes } = await session.send("Accessibility.getFullAXTree");
         const byId = new Map(nodes.map((node) => [node.nodeId, node]));

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
 import {
-  fileUrl, fixture, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
+  cannotRun, engine, fileUrl, fixture, needs, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
 } from "./harness.mjs";
 
 const blank = " ".repeat(80);
@@ -102,7 +102,9 @@ describe("the browser edition", { concurrency: true }, () => {
 for (const origin of origins) {
   describe(`opened from ${origin.name}`, { concurrency: 8 }, () => {
     // A test given a fresh page; it fails, too, on any error in the page.
-    const test = (name, play, options = {}) => it(name, async () => {
+    // An engine whose driver cannot express what it needs leaves it out, and
+    // says so.
+    const test = (name, play, options = {}, named = []) => cannotRun(name, needs(options, named)) || it(name, async () => {
       const context = await shared.browser.newContext({ acceptDownloads: true, ...options });
       await context.addInitScript(recordPage);
       const page = await context.newPage();
@@ -144,7 +146,9 @@ for (const origin of origins) {
       await page.keyboard.press("Enter");
       await waitForScreen(page, "waiting", shows(terminalScreen("bathroom", 24, 14)));
       for (const key of ["F2", "ArrowRight", "Home", "Delete", "Control+B", "Alt+X"]) await page.keyboard.press(key);
-      await page.keyboard.type("é€\t");
+      // WebKitWebDriver types a tab as a key "\t", not "Tab", which moves the
+      // focus on as a real Tab would; there the tab is left out.
+      await page.keyboard.type(engine === "webkit" ? "é€" : "é€\t");
       await typeLines(page, ["I"]);
       await waitForScreen(page, "waiting", shows(terminalScreen("inventory", 24, 14)));
       await typeLines(page, ["QUIT", "Y"]);
@@ -332,7 +336,7 @@ for (const origin of origins) {
       await page.setViewportSize({ width: 1000, height: 700 });
       const fits = await page.evaluate(() => document.getElementById("terminal").getBoundingClientRect().right <= window.innerWidth);
       assert.ok(fits, "the screen does not fit the window again");
-    });
+    }, {}, ["syntheticPaste"]);
 
     if (origin.http) {
       // Over a slow network the page shows while its script, which holds
@@ -363,7 +367,7 @@ for (const origin of origins) {
           await page.goto("about:blank");
           await slow.close();
         }
-      });
+      }, {}, ["partialLoad"]);
     }
   });
 }

@@ -5,10 +5,11 @@
 
 namespace vantaris {
 
-GameEnd runGame(Console& console, FileLayer& files, const ArrivedSignal& arrived) {
+GameEnd runGame(Console& console, FileLayer& files, const ArrivedSignal& arrived, PlaceListener* places) {
     return playToEnd(
         [&] {
             Game game(console, files);
+            game.places = places;
             startGame(game);
         },
         arrived);

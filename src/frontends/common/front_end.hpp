@@ -52,11 +52,14 @@ namespace vantaris {
 // The termination signal that has come, 0 if none: asked when a file layer
 // stopped the game, as it does between two steps when one comes, without
 // saying which.
+class PlaceListener;  // core/game.hpp
+
 using ArrivedSignal = std::function<int()>;
 
 // Plays one whole game on the console, with its saved game in `files`, and
-// returns how it ended.
-GameEnd runGame(Console& console, FileLayer& files, const ArrivedSignal& arrived = {});
+// returns how it ended; `places`, given, hears of each location shown.
+GameEnd runGame(Console& console, FileLayer& files, const ArrivedSignal& arrived = {},
+                PlaceListener* places = nullptr);
 
 // Runs `play`, which plays a game to its end by throwing, and returns how it
 // ended: what runGame does around the game's start, for a front end that

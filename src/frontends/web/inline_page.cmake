@@ -8,6 +8,9 @@
 file(READ ${SOURCE}/index.html page)
 file(READ ${SOURCE}/page.css style)
 file(READ ${SOURCE}/page.js script)
+# The map's script goes first, in the same script element.
+file(READ ${SOURCE}/map.js map_script)
+set(script "${map_script}\n${script}")
 file(READ ${SOURCE}/help.html help)
 
 # The how-to-play text in HTML, made by the converter beside its one source.

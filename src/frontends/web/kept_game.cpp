@@ -22,8 +22,10 @@ bool takeState(GameState& state, std::string_view bytes) {
 
 }  // namespace
 
-GameEnd KeptGame::play(Console& console, FileLayer& files, const std::optional<std::string>& from) {
+GameEnd KeptGame::play(Console& console, FileLayer& files, const std::optional<std::string>& from,
+                       PlaceListener* places) {
     Game game(console, files);
+    game.places = places;
     running_ = &game.state;
     startedFrom_ = false;
     const GameEnd end = playToEnd([&] {

@@ -297,6 +297,8 @@ const VantarisPage = (() => {
     log.replaceChildren();
     logLine.textContent = "";
     hint.hidden = false;
+    VantarisMap.clear();
+    lastCommand = null;
     if (restartMessage) say(restartMessage);
     restartMessage = null;
   }
@@ -641,6 +643,123 @@ const VantarisPage = (() => {
     }
   });
 
+  // --- The menu of small windows ---------------------------------------------------
+  //
+  // Opens and closes the controls where they sit behind the Menu button
+  // (page.css); a control used, or Esc, closes it again.
+  const menuButton = byId("menu");
+  function showMenu(open) {
+    document.body.dataset.menu = open ? "open" : "closed";
+    menuButton.setAttribute("aria-expanded", String(open));
+  }
+  menuButton.addEventListener("click", () => {
+    const open = document.body.dataset.menu !== "open";
+    showMenu(open);
+    if (open) controls.querySelector("button").focus();
+    else focusGame();
+  });
+  controls.addEventListener("click", (event) => {
+    if (event.target instanceof Element && event.target.closest("button")) showMenu(false);
+  });
+  controls.addEventListener("keydown", (event) => {
+    if (event.key === "Escape" && document.body.dataset.menu === "open") {
+      showMenu(false);
+      focusGame();
+    }
+  });
+  showMenu(false);
+
+  // --- The focus at the start -----------------------------------------------------
+  //
+  // WebKit leaves the textbox's autofocus unused in a page it did not open
+  // from a click or typed address (a link followed by a script, a tab opened
+  // by another): the game takes the focus itself where nothing has it.
+  if (!document.activeElement || document.activeElement === document.body) focusGame();
+
+  // --- Browser shortcuts ----------------------------------------------------------
+  //
+  // Alt+Left is Back in most browsers: while a game is in progress it stays
+  // on the page (the half-typed line and the screen with it). The game itself
+  // takes no Alt keys.
+  document.addEventListener("keydown", (event) => {
+    if (event.altKey && !event.ctrlKey && !event.metaKey && event.key === "ArrowLeft" && inProgress()) {
+      event.preventDefault();
+    }
+  });
+
+  // --- The touch bar -----------------------------------------------------------
+  //
+  // Each move button plays its command at once over whatever is half typed:
+  // Esc, the command, Enter. The previous-command button puts the last
+  // command on the line without playing it. A tap leaves the focus on the
+  // button, so that the on-screen keyboard stays down.
+
+  function playCommand(command) {
+    typeKey(ESCAPE);
+    typeText(command);
+    typeKey(ENTER);
+  }
+  // The last command entered at the command prompt, as the game took it, or
+  // null: the newest of the command history, else the one the game told
+  // with the location it showed last.
+  let lastCommand = null;
+  const previousCommand = () => (history.length > 0 ? history[history.length - 1] : lastCommand);
+  function recallPrevious() {
+    const command = previousCommand();
+    if (command === null) return;
+    typeKey(ESCAPE);
+    typeText(command);
+  }
+  byId("touch-bar").addEventListener("click", (event) => {
+    const button = event.target instanceof Element ? event.target.closest("button") : null;
+    if (!button) return;
+    if (button.id === "previous-command") recallPrevious();
+    else if (button.dataset.command) playCommand(button.dataset.command);
+  });
+
+  // --- The map panel ------------------------------------------------------------
+  //
+  // Drawn when opened, and again at each room while open. Keys in it are its
+  // own: Esc closes it, the arrows and Tab move about it.
+
+  const mapPanel = byId("map-panel");
+  const mapView = byId("map-view");
+  let mapDrawn = -1;
+  function drawMap() {
+    // Drawn again only where the map changed since.
+    if (mapDrawn === VantarisMap.changes()) return;
+    mapDrawn = VantarisMap.changes();
+    mapView.replaceChildren(VantarisMap.drawSvg());
+    byId("map-rooms").replaceChildren(VantarisMap.drawList());
+    // The player's room in the middle of the view, once it is laid out.
+    const spot = VantarisMap.hereInSvg();
+    if (spot) {
+      requestAnimationFrame(() => {
+        mapView.scrollTo(spot.x - mapView.clientWidth / 2, spot.y - mapView.clientHeight / 2);
+      });
+    }
+  }
+  VantarisMap.onChange(() => {
+    if (!mapPanel.hidden) drawMap();
+  });
+  byId("map").addEventListener("click", () => {
+    mapPanel.hidden = false;
+    drawMap();
+    mapPanel.focus();
+  });
+  function closeMap() {
+    mapPanel.hidden = true;
+    focusGame();
+  }
+  byId("map-close").addEventListener("click", closeMap);
+  mapPanel.addEventListener("keydown", (event) => {
+    if (event.key === "Escape") {
+      event.preventDefault();
+      closeMap();
+    }
+    event.stopPropagation();
+  });
+
   // Another tab's SAVE, or its opened file, replaces this tab's saved game too.
   // It is told only while the saved game is still the other tab's: the
   // event may come after this tab's own SAVE replaced it again.
@@ -956,6 +1075,10 @@ const VantarisPage = (() => {
     },
     nameSavedGame(name) {
       savedGameName = name;
+    },
+    placeShown(room, name, exits, command) {
+      if (command.trim()) lastCommand = command;
+      VantarisMap.place(room, name, exits, command);
     },
     readFile: gameRead,
     writeFile: gameWrite,

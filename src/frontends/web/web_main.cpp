@@ -3,9 +3,10 @@
 // The page (page.js) owns the elements; this side runs the game and tells
 // the page what changed: the rows of the screen that differ from what the
 // page shows, the cursor, the state, the transcript (each turn's new lines
-// and the row in progress, for the page's text view and its log), and what
-// the line editor did, with the game's state at each command, from which
-// the page keeps the game in progress.
+// and the row in progress, for the page's text view and its log), what the
+// line editor did, with the game's state at each command, from which the
+// page keeps the game in progress, and, for its map, each room shown with
+// its listed exits.
 
 #include <emscripten.h>
 
@@ -19,6 +20,7 @@
 #include "common/exit_status.hpp"
 #include "common/front_end.hpp"
 #include "common/transcript.hpp"
+#include "core/game.hpp"
 #include "loop/turn_loop.hpp"
 #include "save/save_game.hpp"
 #include "web/browser_files.hpp"
@@ -54,6 +56,9 @@ EM_JS(int, vt_start_state, (char** bytes, int* size), {
     HEAP32[bytes >> 2] = copy;
     HEAP32[size >> 2] = state.length;
     return 1;
+});
+EM_JS(void, vt_place_shown, (int room, const char* name, unsigned exits, const char* command), {
+    VantarisPage.placeShown(room, UTF8ToString(name), exits, UTF8ToString(command));
 });
 // clang-format on
 
@@ -150,6 +155,15 @@ private:
     std::string lines_;
 };
 
+// Tells the page's map each room the game shows, the exits it lists and the
+// command that led there.
+class PageMap : public PlaceListener {
+public:
+    void placeShown(int room, std::string_view name, unsigned exits, std::string_view command) override {
+        vt_place_shown(room, std::string(name).c_str(), exits, std::string(command).c_str());
+    }
+};
+
 // Plays one game; returns whether it ended for a new one to start.
 bool playOneGame(PageScreen& page, FileLayer& files) {
     Transcriber transcriber;
@@ -163,9 +177,10 @@ bool playOneGame(PageScreen& page, FileLayer& files) {
     console.screen().setListener(&transcriber.listener());
     const std::optional<std::string> from = startState();
     KeptGame game;
+    PageMap map;
     PageLine line(console, game, from.has_value());
     console.setLineWatcher(&line);
-    const bool restart = game.play(console, files, from).reason == GameEnd::Reason::NewGame;
+    const bool restart = game.play(console, files, from, &map).reason == GameEnd::Reason::NewGame;
     if (!restart) {
         page.draw(console.screen());
         transcriber.finish();

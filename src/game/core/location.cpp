@@ -52,6 +52,15 @@ void showObjectList(Game& game) {
     closeList(console, listedAny, "NOTHING.");
 }
 
+// The compass exits the block lists, a bit each, north first.
+unsigned listedExits(const Game& game) {
+    unsigned exits = 0;
+    for (int direction = EXIT_NORTH; direction <= EXIT_WEST; ++direction) {
+        if (exitOf(game.state, game.state.currentRoom, direction) != 0) exits |= 1U << (direction - 1);
+    }
+    return exits;
+}
+
 void showExits(Game& game) {
     static constexpr std::array<std::string_view, kExitCount> kDirections{"NORTH", "SOUTH", "EAST", "WEST"};
     Console& console = game.console;
@@ -73,12 +82,16 @@ void showLocation(Game& game) {
     console.moveCursor(1, 1);
     console.printText("YOU ARE ");
     const std::string_view description = game.state.rooms[game.state.currentRoom].roomDescription;
-    console.printText(description == "-" ? "IN A CORRIDOR" : description);
+    const std::string_view name = description == "-" ? "IN A CORRIDOR" : description;
+    console.printText(name);
     fillRow(console);
     console.endLine();
     showObjectList(game);
     showExits(game);
     console.printLine(std::string(kDashedRowLength, '-'));
+    if (game.places != nullptr) {
+        game.places->placeShown(game.state.currentRoom, name, listedExits(game), game.state.commandLine);
+    }
 }
 
 void showInventory(Game& game) {

@@ -53,6 +53,40 @@ INSTANTIATE_TEST_SUITE_P(
                    kDashes}},
         BlockCase{7, {"YOU ARE IN A SMALL ROOM", "YOU SEE:A GARBAGE CAN.", "YOU CAN GO SOUTH.", kDashes}}));
 
+// What a place listener heard: room, name, exits and command, once a block.
+struct HeardPlace {
+    int room;
+    std::string name;
+    unsigned exits;
+    std::string command;
+    bool operator==(const HeardPlace&) const = default;
+};
+class PlaceRecorder : public PlaceListener {
+public:
+    void placeShown(int room, std::string_view name, unsigned exits, std::string_view command) override {
+        heard.push_back({room, std::string(name), exits, std::string(command)});
+    }
+    std::vector<HeardPlace> heard;
+};
+
+// Each block tells its listener the room behind it and the exits it lists,
+// named as on the screen; a room without listed exits tells none.
+TEST(Location, TellsItsListenerTheRoomAndTheListedExits) {
+    const std::vector<HeardPlace> expected{
+        {1, "IN A DETENTION CELL", 4, "E"}, {9, "IN AN ELEVATOR", 0, "E"},  {60, "IN A CORRIDOR", 15, "E"},
+        {56, "IN A CORRIDOR", 1, "E"},      {7, "IN A SMALL ROOM", 2, "E"},
+    };
+    TestGame t;
+    PlaceRecorder recorder;
+    t.game().places = &recorder;
+    t.game().state.commandLine = "E";
+    for (const HeardPlace& place : expected) {
+        t.at(place.room);
+        showLocation(t.game());
+    }
+    EXPECT_EQ(recorder.heard, expected);
+}
+
 TEST(Location, EveryRowButTheDashesIsFilledToColumn79) {
     TestGame t;
     for (int row = 1; row <= 24; ++row) {
