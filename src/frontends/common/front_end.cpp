@@ -15,21 +15,15 @@ GameEnd runGame(Console& console, FileLayer& files, const ArrivedSignal& arrived
         arrived);
 }
 
-GameEnd playToEnd(const std::function<void()>& play, const ArrivedSignal& arrived) {
-    try {
-        play();
-    } catch (const GameStop& stop) {
-        return stop.why;
-    } catch (const ProgramEnd& end) {
-        switch (end.how) {
-            case Ending::Stopped:
-                break;
-            case Ending::InputClosed:
-                return {GameEnd::Reason::InputClosed};
-            case Ending::Interrupted:
-                if (const int signo = arrived ? arrived() : 0) return GameEnd::bySignal(signo);
-                break;
-        }
+GameEnd gameEndOf(Ending how, const ArrivedSignal& arrived) {
+    switch (how) {
+        case Ending::Stopped:
+            break;
+        case Ending::InputClosed:
+            return {GameEnd::Reason::InputClosed};
+        case Ending::Interrupted:
+            if (const int signo = arrived ? arrived() : 0) return GameEnd::bySignal(signo);
+            break;
     }
     return {};
 }

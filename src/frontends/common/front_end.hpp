@@ -58,12 +58,27 @@ using ArrivedSignal = std::function<int()>;
 
 // Plays one whole game on the console, with its saved game in `files`, and
 // returns how it ended; `places`, given, hears of each location shown.
-GameEnd runGame(Console& console, FileLayer& files, const ArrivedSignal& arrived = {},
-                PlaceListener* places = nullptr);
+GameEnd runGame(Console& console, FileLayer& files, const ArrivedSignal& arrived = {}, PlaceListener* places = nullptr);
+
+// How a game that ended as `how` came to its end, asking `arrived` which
+// signal stopped it when it was stopped from outside.
+GameEnd gameEndOf(Ending how, const ArrivedSignal& arrived = {});
 
 // Runs `play`, which plays a game to its end by throwing, and returns how it
 // ended: what runGame does around the game's start, for a front end that
-// starts the game in its own way.
-GameEnd playToEnd(const std::function<void()>& play, const ArrivedSignal& arrived = {});
+// starts the game in its own way. A template, not a std::function, so that
+// the browser's key wait, which unwinds and rewinds every caller on the
+// stack, meets only the game's own functions there.
+template <typename Play>
+GameEnd playToEnd(Play&& play, const ArrivedSignal& arrived = {}) {
+    try {
+        play();
+    } catch (const GameStop& stop) {
+        return stop.why;
+    } catch (const ProgramEnd& end) {
+        return gameEndOf(end.how, arrived);
+    }
+    return {};
+}
 
 }  // namespace vantaris
