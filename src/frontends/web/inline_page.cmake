@@ -43,8 +43,8 @@ string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${style}<
 # wait in the autofocused textbox. Nearly every function of the two runs
 # before that prompt, so the script opens with the comment that has Chromium's
 # V8 compile all of them with the script itself: compiled one by one at their
-# first call, each would be parsed a second time, and from the disk that cost
-# a fifth of the time to the prompt. Other engines take it as a comment.
+# first call, each would be parsed a second time. Other engines take it as a
+# comment.
 set(compile_all "//# allFunctionsCalledOnLoad")
 string(REPLACE "<script src=\"page.js\"></script>\n" "" page "${page}")
 string(REPLACE "<script src=\"vantaris.js\"></script>" "<script>\n${compile_all}\n${script}\n${module}\n</script>" page "${page}")
