@@ -43,9 +43,14 @@ string(REPLACE "<!-- help -->" "${help}" page "${page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${style}</style>" page "${page}")
 # The page's script and the module in one classic script, so that no frame
 # is laid out between them before the first prompt; keys typed before it runs
-# wait in the autofocused textbox.
+# wait in the autofocused textbox. About a third of the script's functions
+# run before that prompt; the script opens with the comment that has
+# Chromium's V8 compile all of them with the script itself, rather than each
+# of those parsed a second time at its first call. Other engines take it as a
+# comment.
+set(compile_all "//# allFunctionsCalledOnLoad")
 string(REPLACE "<script src=\"page.js\"></script>\n" "" page "${page}")
-string(REPLACE "<script src=\"vantaris.js\"></script>" "<script>\n${script}\n${module}\n</script>" page "${page}")
+string(REPLACE "<script src=\"vantaris.js\"></script>" "<script>\n${compile_all}\n${script}\n${module}\n</script>" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
 string(SHA256 digest "${page}")
