@@ -742,27 +742,34 @@ describe("the page", { concurrency: 4 }, () => {
       }
     });
 
-    test("no frame is laid out between the page's script and the first prompt, in twenty loads from the disk", async (context) => {
-      // Every frame from the start of the document: one in which the page's
-      // script has run but the game has not reached its first prompt is a
-      // frame the player sees half made.
-      await context.addInitScript(() => {
-        window.halfFrames = 0;
-        const look = () => {
-          const screen = document.getElementById("screen");
-          if (typeof VantarisPage !== "undefined" && screen && screen.dataset.state === "loading") window.halfFrames++;
+    // On a slow machine too (Chromium's CPU throttled twentyfold), where the
+    // game's start-up takes longer than the slice after which a run of keys
+    // yields to the browser.
+    for (const slow of [false, true]) {
+      const loads = slow ? 5 : 20;
+      test(`no frame is laid out between the page's script and the first prompt, in ${loads} loads from the disk${slow ? " on a slow machine" : ""}`, async (context) => {
+        // Every frame from the start of the document: one in which the page's
+        // script has run but the game has not reached its first prompt is a
+        // frame the player sees half made.
+        await context.addInitScript(() => {
+          window.halfFrames = 0;
+          const look = () => {
+            const screen = document.getElementById("screen");
+            if (typeof VantarisPage !== "undefined" && screen && screen.dataset.state === "loading") window.halfFrames++;
+            requestAnimationFrame(look);
+          };
           requestAnimationFrame(look);
-        };
-        requestAnimationFrame(look);
-      });
-      const page = await context.newPage();
-      for (let load = 0; load < 20; load++) {
-        await page.goto(fileUrl("index.html"));
-        await waitForScreen(page, "waiting", firstScreen);
-        await page.evaluate(() => new Promise(requestAnimationFrame));
-        assert.equal(await page.evaluate(() => window.halfFrames), 0, `a frame before the first prompt in load ${load + 1}`);
-      }
-    });
+        });
+        const page = await context.newPage();
+        if (slow) await (await context.newCDPSession(page)).send("Emulation.setCPUThrottlingRate", { rate: 20 });
+        for (let load = 0; load < loads; load++) {
+          await page.goto(fileUrl("index.html"));
+          await waitForScreen(page, "waiting", firstScreen);
+          await page.evaluate(() => new Promise(requestAnimationFrame));
+          assert.equal(await page.evaluate(() => window.halfFrames), 0, `a frame before the first prompt in load ${load + 1}`);
+        }
+      }, {}, slow ? ["cdp"] : []);
+    }
 
     test("without Uint8Array.fromBase64 the module still loads", async (context) => {
       await context.addInitScript(() => { delete Uint8Array.fromBase64; });

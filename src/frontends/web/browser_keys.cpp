@@ -24,9 +24,16 @@ EM_ASYNC_JS(void, vt_breathe, (), { await VantarisPage.breathe(); });
 
 }  // namespace
 
-BrowserKeySource::BrowserKeySource(Redraw redraw) : redraw_(std::move(redraw)), lastYield_(emscripten_get_now()) {}
+BrowserKeySource::BrowserKeySource(Redraw redraw) : redraw_(std::move(redraw)) {}
 
 std::optional<int> BrowserKeySource::nextKey() {
+    // The slices start at the first key: the game's start-up is not broken
+    // up, so no frame shows the page before its first prompt, however slow
+    // the machine.
+    if (!started_) {
+        started_ = true;
+        lastYield_ = emscripten_get_now();
+    }
     if (emscripten_get_now() - lastYield_ > kSliceMilliseconds) {
         redraw_();
         vt_breathe();

@@ -25,6 +25,7 @@ public:
 private:
     Redraw redraw_;
     double lastYield_ = 0;
+    bool started_ = false;
 };
 
 // Waits, yielding to the browser, until the page asks for a new game.
