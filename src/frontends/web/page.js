@@ -370,7 +370,11 @@ const VantarisPage = (() => {
 
   // Text typed key by key: a line break (CR, LF or CR LF) is Enter, the
   // characters the game knows are themselves, anything else is left out.
+  // Characters past a line's limit are left out too: the game's editor
+  // would refuse each of them, and a long line pasted would keep the game
+  // busy refusing them.
   function typeText(text) {
+    let inLine = 0;
     for (let i = 0; i < text.length; i++) {
       const code = text.charCodeAt(i);
       let key = null;
@@ -379,9 +383,10 @@ const VantarisPage = (() => {
         if (text.charCodeAt(i + 1) === 10) i++;
       } else if (code === 10) {
         key = ENTER;
-      } else if (code >= 32 && code <= 126) {
+      } else if (code >= 32 && code <= 126 && inLine < GAME.kLineLimit) {
         key = code;
       }
+      inLine = key === ENTER ? 0 : inLine + (key === null ? 0 : 1);
       if (key !== null && !typeKey(key)) {
         say("The rest of the pasted text was too long to type.");
         return;
@@ -762,15 +767,28 @@ const VantarisPage = (() => {
 
   // Another tab's SAVE, or its opened file, replaces this tab's saved game too.
   // It is told only while the saved game is still the other tab's: the
-  // event may come after this tab's own SAVE replaced it again.
+  // event may come after this tab's own SAVE replaced it again. Where the
+  // browser sends no storage event (WebKit keeps file:// pages apart, each
+  // its own origin, though they share the storage), the tab finds out when
+  // it is shown again; each saved game is told of once.
   let ownSavedGame = null;
+  let knownSavedGame = null;
+  function noticeSavedGame(now) {
+    if (now === null || now === ownSavedGame || now === knownSavedGame) return;
+    knownSavedGame = now;
+    say("Another tab of the game replaced the saved game: LOAD now brings back that one.");
+  }
+  const savedGameNow = () => (savedGameName === null ? null : fetchItem("localStorage", STORAGE_PREFIX + savedGameName));
   window.addEventListener("storage", (event) => {
     if (savedGameName === null || event.key !== STORAGE_PREFIX + savedGameName) return;
-    const now = fetchItem("localStorage", event.key);
-    if (now !== null && now === event.newValue && now !== ownSavedGame) {
-      say("Another tab of the game replaced the saved game: LOAD now brings back that one.");
-    }
+    const now = savedGameNow();
+    if (now === event.newValue) noticeSavedGame(now);
   });
+  const lookAgain = () => {
+    if (!document.hidden) noticeSavedGame(savedGameNow());
+  };
+  document.addEventListener("visibilitychange", lookAgain);
+  window.addEventListener("focus", lookAgain);
 
   // --- Storage --------------------------------------------------------------
 
@@ -1075,6 +1093,8 @@ const VantarisPage = (() => {
     },
     nameSavedGame(name) {
       savedGameName = name;
+      // The saved game as this tab found it: not another tab's news.
+      knownSavedGame = savedGameNow();
     },
     placeShown(room, name, exits, command) {
       if (command.trim()) lastCommand = command;
