@@ -770,13 +770,14 @@ const VantarisPage = (() => {
   // event may come after this tab's own SAVE replaced it again. Where the
   // browser sends no storage event (WebKit keeps file:// pages apart, each
   // its own origin, though they share the storage), the tab finds out when
-  // it is shown again; each saved game is told of once.
+  // it is shown again. Each change is told of once: the saved game as this
+  // tab last knew it is kept.
   let ownSavedGame = null;
   let knownSavedGame = null;
   function noticeSavedGame(now) {
-    if (now === null || now === ownSavedGame || now === knownSavedGame) return;
+    if (now === null || now === knownSavedGame) return;
     knownSavedGame = now;
-    say("Another tab of the game replaced the saved game: LOAD now brings back that one.");
+    if (now !== ownSavedGame) say("Another tab of the game replaced the saved game: LOAD now brings back that one.");
   }
   const savedGameNow = () => (savedGameName === null ? null : fetchItem("localStorage", STORAGE_PREFIX + savedGameName));
   window.addEventListener("storage", (event) => {
@@ -817,6 +818,7 @@ const VantarisPage = (() => {
     try {
       window.localStorage.setItem(STORAGE_PREFIX + name, text);
       ownSavedGame = text;
+      knownSavedGame = text;
       return STORED;
     } catch (error) {
       const full = error && (error.name === "QuotaExceededError" || error.name === "NS_ERROR_DOM_QUOTA_REACHED");
