@@ -181,6 +181,11 @@ class PageBase {
     return this.run((s) => document.querySelector(s).value, selector);
   }
 
+  // As Playwright's: the element takes the focus, as a script gives it.
+  focus(selector) {
+    return this.run((s) => document.querySelector(s).focus(), selector);
+  }
+
   // As Playwright counts it: a box of some size, and not visibility: hidden.
   isVisible(selector) {
     return this.run((s) => {
@@ -221,12 +226,13 @@ class PageBase {
 
 // --- Firefox over WebDriver BiDi ---------------------------------------------
 
-// Playwright's key names, with "Control+B" for a chord.
+// Playwright's key names, with "Control+B" for a chord; puppeteer names
+// the space bar by its character.
 async function pressChord(keyboard, chord) {
   const keys = chord === "+" ? ["+"] : chord.split("+");
   const key = keys.pop();
   for (const modifier of keys) await keyboard.down(modifier);
-  await keyboard.press(key);
+  await keyboard.press(key === "Space" ? " " : key);
   for (const modifier of keys.reverse()) await keyboard.up(modifier);
 }
 
