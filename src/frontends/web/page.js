@@ -733,16 +733,17 @@ const VantarisPage = (() => {
   function drawMap() {
     // Drawn again only where the map changed since.
     if (mapDrawn === VantarisMap.changes()) return;
-    mapDrawn = VantarisMap.changes();
+    const drawn = VantarisMap.changes();
+    mapDrawn = drawn;
     mapView.replaceChildren(VantarisMap.drawSvg());
-    byId("map-rooms").replaceChildren(VantarisMap.drawList());
-    // The player's room in the middle of the view, once it is laid out.
+    // The player's room in the middle of the view, once it is laid out; the
+    // list below, which takes longer to lay out than the drawing, then
+    // follows, so that the drawing shows at once.
     const spot = VantarisMap.hereInSvg();
-    if (spot) {
-      requestAnimationFrame(() => {
-        mapView.scrollTo(spot.x - mapView.clientWidth / 2, spot.y - mapView.clientHeight / 2);
-      });
-    }
+    requestAnimationFrame(() => {
+      if (spot) mapView.scrollTo(spot.x - mapView.clientWidth / 2, spot.y - mapView.clientHeight / 2);
+      if (mapDrawn === drawn) byId("map-rooms").replaceChildren(VantarisMap.drawList());
+    });
   }
   VantarisMap.onChange(() => {
     if (!mapPanel.hidden) drawMap();
