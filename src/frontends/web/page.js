@@ -959,11 +959,15 @@ const VantarisPage = (() => {
       if (servedByWorker) say("A new version of Vantaris has arrived: it starts the next time the page is loaded. This game goes on.");
     });
     window.addEventListener("load", () => setTimeout(() => {
+      // A page being left, as by a reload, may have lost its worker
+      // container by now (WebKit's is gone): it registers nothing.
+      const workers = navigator.serviceWorker;
+      if (!workers) return;
       const manifest = document.createElement("link");
       manifest.rel = "manifest";
       manifest.href = "manifest.webmanifest";
       document.head.append(manifest);
-      navigator.serviceWorker.register("sw.js").catch(() => {});
+      workers.register("sw.js").catch(() => {});
     }, SETTLED));
   }
 
