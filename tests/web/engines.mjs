@@ -169,6 +169,13 @@ class PageBase {
     await poll(() => this.run((s) => Boolean(document.querySelector(s)), selector), timeout, selector);
   }
 
+  // As Playwright's, for a pattern; the copy of a page that the harness
+  // opened with its scripts (index.s0.html) counts as the page itself.
+  async waitForURL(pattern, { timeout = 20000 } = {}) {
+    const address = () => this.run(() => location.href).then((href) => href.replace(/\.s\d+\.html\b/, ".html"));
+    await poll(async () => pattern.test(await address()), timeout, `the address ${pattern}`);
+  }
+
   textContent(selector) {
     return this.run((s) => document.querySelector(s).textContent, selector);
   }
@@ -337,6 +344,20 @@ class FirefoxContext {
     await raw.setViewport({ ...this.viewport, deviceScaleFactor: this.scale });
     for (const script of this.scripts) await raw.evaluateOnNewDocument(script);
     const page = new FirefoxPage(this, raw);
+    this.pages.push(page);
+    for (const listener of this.pageListeners) listener(page);
+    return page;
+  }
+
+  // As Playwright's "page" event: the next tab a page of this context opens.
+  async waitForEvent(event, { timeout = 20000 } = {}) {
+    if (event !== "page") throw new Error(`no event ${event} in this engine's context`);
+    const target = await this.context.waitForTarget(async (each) => {
+      if (each.type() !== "page") return false;
+      const opened = await each.page();
+      return !this.pages.some((page) => page.page === opened);
+    }, { timeout });
+    const page = new FirefoxPage(this, await target.page());
     this.pages.push(page);
     for (const listener of this.pageListeners) listener(page);
     return page;
@@ -600,6 +621,18 @@ class WebKitContext {
     // A new window gets the display's focus a moment after it appears; a
     // page loaded before that would find no focus for its autofocus.
     await poll(() => page.run(() => document.hasFocus()), 5000, "the new window to have the focus").catch(() => {});
+    this.pages.push(page);
+    for (const listener of this.pageListeners) listener(page);
+    return page;
+  }
+
+  // As Playwright's "page" event: the next tab a page of this context opens.
+  async waitForEvent(event, { timeout = 20000 } = {}) {
+    if (event !== "page") throw new Error(`no event ${event} in this engine's context`);
+    const known = new Set(this.pages.map((page) => page.handle));
+    const handle = await poll(async () => (await this.serially((driver) => driver.getAllWindowHandles()))
+      .find((each) => !known.has(each)), timeout, "a new tab");
+    const page = new WebKitPage(this, handle);
     this.pages.push(page);
     for (const listener of this.pageListeners) listener(page);
     return page;
