@@ -677,9 +677,11 @@ export async function launchWebKit(site) {
           }
         },
       };
+      // A page's script may open a tab, as in Chromium and Firefox under
+      // their drivers; MiniBrowser blocks it by default.
       const capabilities = new webdriver.Capabilities({
         browserName: "MiniBrowser",
-        "webkitgtk:browserOptions": { binary: process.env.MINIBROWSER ?? MINIBROWSER, args: ["--automation"] },
+        "webkitgtk:browserOptions": { binary: process.env.MINIBROWSER ?? MINIBROWSER, args: ["--automation", "--javascript-can-open-windows-automatically=true"] },
       });
       let driver;
       await poll(async () => {
