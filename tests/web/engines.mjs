@@ -29,6 +29,7 @@ export const notExpressible = {
     cdp: "the case reads Chromium's DevTools protocol (font sizes, installability, the accessibility tree)",
     colorScheme: "WebKitWebDriver has no emulation of prefers-color-scheme",
     partialLoad: "WebKitWebDriver runs no script in a page whose loading is held back, so the page cannot be read mid-load",
+    heldKeys: "WebKitWebDriver sends one keydown for a key pressed down again and again, where a held key repeats",
   },
 };
 
