@@ -67,8 +67,10 @@ function shownPlace(screen) {
   return { name: screen.rows[0].slice("YOU ARE ".length, 79).trimEnd(), exits };
 }
 
-// What the open panel draws: rooms and links of the SVG, and the list.
-const drawn = (page) => page.evaluate(() => {
+// What the open panel draws: rooms and links of the SVG, and the list,
+// which follows the drawing at the next frame.
+const drawn = (page) => page.evaluate(async () => {
+  await new Promise(requestAnimationFrame);
   const panel = document.getElementById("map-panel");
   return {
     rooms: [...panel.querySelectorAll("#map-svg .map-room")].map((box) => ({

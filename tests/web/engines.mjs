@@ -29,6 +29,7 @@ export const notExpressible = {
     cdp: "the case reads Chromium's DevTools protocol (font sizes, installability, the accessibility tree)",
     colorScheme: "WebKitWebDriver has no emulation of prefers-color-scheme",
     partialLoad: "WebKitWebDriver runs no script in a page whose loading is held back, so the page cannot be read mid-load",
+    heldKeys: "WebKitWebDriver sends one keydown for a key pressed down again and again, where a held key repeats",
   },
 };
 
@@ -169,6 +170,13 @@ class PageBase {
     await poll(() => this.run((s) => Boolean(document.querySelector(s)), selector), timeout, selector);
   }
 
+  // As Playwright's, for a pattern; the copy of a page that the harness
+  // opened with its scripts (index.s0.html) counts as the page itself.
+  async waitForURL(pattern, { timeout = 20000 } = {}) {
+    const address = () => this.run(() => location.href).then((href) => href.replace(/\.s\d+\.html\b/, ".html"));
+    await poll(async () => pattern.test(await address()), timeout, `the address ${pattern}`);
+  }
+
   textContent(selector) {
     return this.run((s) => document.querySelector(s).textContent, selector);
   }
@@ -179,6 +187,11 @@ class PageBase {
 
   inputValue(selector) {
     return this.run((s) => document.querySelector(s).value, selector);
+  }
+
+  // As Playwright's: the element takes the focus, as a script gives it.
+  focus(selector) {
+    return this.run((s) => document.querySelector(s).focus(), selector);
   }
 
   // As Playwright counts it: a box of some size, and not visibility: hidden.
@@ -221,12 +234,13 @@ class PageBase {
 
 // --- Firefox over WebDriver BiDi ---------------------------------------------
 
-// Playwright's key names, with "Control+B" for a chord.
+// Playwright's key names, with "Control+B" for a chord; puppeteer names
+// the space bar by its character.
 async function pressChord(keyboard, chord) {
   const keys = chord === "+" ? ["+"] : chord.split("+");
   const key = keys.pop();
   for (const modifier of keys) await keyboard.down(modifier);
-  await keyboard.press(key);
+  await keyboard.press(key === "Space" ? " " : key);
   for (const modifier of keys.reverse()) await keyboard.up(modifier);
 }
 
@@ -331,6 +345,20 @@ class FirefoxContext {
     await raw.setViewport({ ...this.viewport, deviceScaleFactor: this.scale });
     for (const script of this.scripts) await raw.evaluateOnNewDocument(script);
     const page = new FirefoxPage(this, raw);
+    this.pages.push(page);
+    for (const listener of this.pageListeners) listener(page);
+    return page;
+  }
+
+  // As Playwright's "page" event: the next tab a page of this context opens.
+  async waitForEvent(event, { timeout = 20000 } = {}) {
+    if (event !== "page") throw new Error(`no event ${event} in this engine's context`);
+    const target = await this.context.waitForTarget(async (each) => {
+      if (each.type() !== "page") return false;
+      const opened = await each.page();
+      return !this.pages.some((page) => page.page === opened);
+    }, { timeout });
+    const page = new FirefoxPage(this, await target.page());
     this.pages.push(page);
     for (const listener of this.pageListeners) listener(page);
     return page;
@@ -599,6 +627,18 @@ class WebKitContext {
     return page;
   }
 
+  // As Playwright's "page" event: the next tab a page of this context opens.
+  async waitForEvent(event, { timeout = 20000 } = {}) {
+    if (event !== "page") throw new Error(`no event ${event} in this engine's context`);
+    const known = new Set(this.pages.map((page) => page.handle));
+    const handle = await poll(async () => (await this.serially((driver) => driver.getAllWindowHandles()))
+      .find((each) => !known.has(each)), timeout, "a new tab");
+    const page = new WebKitPage(this, handle);
+    this.pages.push(page);
+    for (const listener of this.pageListeners) listener(page);
+    return page;
+  }
+
   async close() {
     for (const page of this.pages) await page.collectErrors();
     await this.driver.quit().catch(() => {});
@@ -638,9 +678,11 @@ export async function launchWebKit(site) {
           }
         },
       };
+      // A page's script may open a tab, as in Chromium and Firefox under
+      // their drivers; MiniBrowser blocks it by default.
       const capabilities = new webdriver.Capabilities({
         browserName: "MiniBrowser",
-        "webkitgtk:browserOptions": { binary: process.env.MINIBROWSER ?? MINIBROWSER, args: ["--automation"] },
+        "webkitgtk:browserOptions": { binary: process.env.MINIBROWSER ?? MINIBROWSER, args: ["--automation", "--javascript-can-open-windows-automatically=true"] },
       });
       let driver;
       await poll(async () => {

@@ -531,11 +531,14 @@ describe("the page", { concurrency: 4 }, () => {
       for (let round = 0; round < 3; round++) {
         await Promise.all([cell, bathroom].map((page) => typeLines(page, ["SAVE", ""])));
         for (const page of [cell, bathroom]) await waitForScreen(page, "waiting", atPrompt);
-        await new Promise((done) => setTimeout(done, 200));
         const owner = savedIn.get(await savedGameText(cell));
         const other = owner === cell ? bathroom : cell;
+        // Told by the storage event, or where the browser sends none between
+        // these tabs, once the tab is shown again.
+        await other.waitForFunction(() => /Another tab/.test(document.getElementById("status").textContent), undefined, { timeout: 5000 });
+        await status(owner);
+        await new Promise((done) => setTimeout(done, 200));
         assert.doesNotMatch(await status(owner), /Another tab/, "the tab whose SAVE is the saved game was told another tab replaced it");
-        assert.match(await status(other), /Another tab/);
       }
     });
 
@@ -707,6 +710,9 @@ describe("the page", { concurrency: 4 }, () => {
       assert.match(await page.textContent("#help-panel"), /YOUR ACTION\?[\s\S]*Error 53/);
       await page.keyboard.press("E");
       await page.keyboard.press("Escape");
+      // A driver may hand the keys on before the page has handled them:
+      // the panel closes once Esc arrives, and the E before it is then in.
+      await page.waitForFunction(() => document.getElementById("help-panel").hidden, undefined, { timeout: 5000 });
       assert.ok(await page.isHidden("#help-panel"));
       assert.equal(await focusedId(page), "keyboard");
       assert.equal((await readScreen(page)).rows[23].trimEnd(), "YOUR ACTION?");

@@ -301,7 +301,7 @@ for (const origin of origins) {
       assert.ok(width <= 390, `the screen is ${width} pixels wide on a phone 390 wide`);
     }, { hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
 
-    test("pasted text is typed key by key, a megabyte of it too; held keys and a tiny window break nothing", async (page) => {
+    test("pasted text is typed key by key, a megabyte of it too", async (page) => {
       await load(page);
       const paste = (text) => page.evaluate((pasted) => {
         const data = new DataTransfer();
@@ -323,7 +323,17 @@ for (const origin of origins) {
       await page.keyboard.press("Escape");
       await waitForScreen(page, "waiting", (screen) => screen.row === 21 && screen.column === 14 &&
         rowReads(21, "YOUR ACTION?")(screen) && screen.rows.slice(21).every((row) => row === blank));
+    }, {}, ["syntheticPaste"]);
 
+    test("held keys and a tiny window break nothing", async (page) => {
+      await load(page);
+      await typeLines(page, ["E", "I"]);
+      await waitForScreen(page, "waiting", shows(terminalScreen("inventory", 24, 14)));
+      // A full line taken back: the prompt then starts its row.
+      await page.keyboard.type("LOOK AT THE STARS, ".repeat(14));
+      await waitForScreen(page, "waiting", (screen) => screen.row === 24 && screen.column === 29);
+      await page.keyboard.press("Escape");
+      await waitForScreen(page, "waiting", (screen) => screen.row === 21 && screen.column === 14);
       for (let i = 0; i < 100; i++) await page.keyboard.down("X");
       await page.keyboard.up("X");
       await waitForScreen(page, "waiting", (screen) => rowReads(21, "YOUR ACTION? " + "X".repeat(67))(screen) &&
@@ -336,7 +346,7 @@ for (const origin of origins) {
       await page.setViewportSize({ width: 1000, height: 700 });
       const fits = await page.evaluate(() => document.getElementById("terminal").getBoundingClientRect().right <= window.innerWidth);
       assert.ok(fits, "the screen does not fit the window again");
-    }, {}, ["syntheticPaste"]);
+    }, {}, ["heldKeys"]);
 
     if (origin.http) {
       // Over a slow network the page shows while its script, which holds

@@ -370,7 +370,11 @@ const VantarisPage = (() => {
 
   // Text typed key by key: a line break (CR, LF or CR LF) is Enter, the
   // characters the game knows are themselves, anything else is left out.
+  // Characters past a line's limit are left out too: the game's editor
+  // would refuse each of them, and a long line pasted would keep the game
+  // busy refusing them.
   function typeText(text) {
+    let inLine = 0;
     for (let i = 0; i < text.length; i++) {
       const code = text.charCodeAt(i);
       let key = null;
@@ -379,9 +383,10 @@ const VantarisPage = (() => {
         if (text.charCodeAt(i + 1) === 10) i++;
       } else if (code === 10) {
         key = ENTER;
-      } else if (code >= 32 && code <= 126) {
+      } else if (code >= 32 && code <= 126 && inLine < GAME.kLineLimit) {
         key = code;
       }
+      inLine = key === ENTER ? 0 : inLine + (key === null ? 0 : 1);
       if (key !== null && !typeKey(key)) {
         say("The rest of the pasted text was too long to type.");
         return;
@@ -728,16 +733,17 @@ const VantarisPage = (() => {
   function drawMap() {
     // Drawn again only where the map changed since.
     if (mapDrawn === VantarisMap.changes()) return;
-    mapDrawn = VantarisMap.changes();
+    const drawn = VantarisMap.changes();
+    mapDrawn = drawn;
     mapView.replaceChildren(VantarisMap.drawSvg());
-    byId("map-rooms").replaceChildren(VantarisMap.drawList());
-    // The player's room in the middle of the view, once it is laid out.
+    // The player's room in the middle of the view, once it is laid out; the
+    // list below, which takes longer to lay out than the drawing, then
+    // follows, so that the drawing shows at once.
     const spot = VantarisMap.hereInSvg();
-    if (spot) {
-      requestAnimationFrame(() => {
-        mapView.scrollTo(spot.x - mapView.clientWidth / 2, spot.y - mapView.clientHeight / 2);
-      });
-    }
+    requestAnimationFrame(() => {
+      if (spot) mapView.scrollTo(spot.x - mapView.clientWidth / 2, spot.y - mapView.clientHeight / 2);
+      if (mapDrawn === drawn) byId("map-rooms").replaceChildren(VantarisMap.drawList());
+    });
   }
   VantarisMap.onChange(() => {
     if (!mapPanel.hidden) drawMap();
@@ -762,15 +768,29 @@ const VantarisPage = (() => {
 
   // Another tab's SAVE, or its opened file, replaces this tab's saved game too.
   // It is told only while the saved game is still the other tab's: the
-  // event may come after this tab's own SAVE replaced it again.
+  // event may come after this tab's own SAVE replaced it again. Where the
+  // browser sends no storage event (WebKit keeps file:// pages apart, each
+  // its own origin, though they share the storage), the tab finds out when
+  // it is shown again. Each change is told of once: the saved game as this
+  // tab last knew it is kept.
   let ownSavedGame = null;
+  let knownSavedGame = null;
+  function noticeSavedGame(now) {
+    if (now === null || now === knownSavedGame) return;
+    knownSavedGame = now;
+    if (now !== ownSavedGame) say("Another tab of the game replaced the saved game: LOAD now brings back that one.");
+  }
+  const savedGameNow = () => (savedGameName === null ? null : fetchItem("localStorage", STORAGE_PREFIX + savedGameName));
   window.addEventListener("storage", (event) => {
     if (savedGameName === null || event.key !== STORAGE_PREFIX + savedGameName) return;
-    const now = fetchItem("localStorage", event.key);
-    if (now !== null && now === event.newValue && now !== ownSavedGame) {
-      say("Another tab of the game replaced the saved game: LOAD now brings back that one.");
-    }
+    const now = savedGameNow();
+    if (now === event.newValue) noticeSavedGame(now);
   });
+  const lookAgain = () => {
+    if (!document.hidden) noticeSavedGame(savedGameNow());
+  };
+  document.addEventListener("visibilitychange", lookAgain);
+  window.addEventListener("focus", lookAgain);
 
   // --- Storage --------------------------------------------------------------
 
@@ -799,6 +819,7 @@ const VantarisPage = (() => {
     try {
       window.localStorage.setItem(STORAGE_PREFIX + name, text);
       ownSavedGame = text;
+      knownSavedGame = text;
       return STORED;
     } catch (error) {
       const full = error && (error.name === "QuotaExceededError" || error.name === "NS_ERROR_DOM_QUOTA_REACHED");
@@ -938,11 +959,15 @@ const VantarisPage = (() => {
       if (servedByWorker) say("A new version of Vantaris has arrived: it starts the next time the page is loaded. This game goes on.");
     });
     window.addEventListener("load", () => setTimeout(() => {
+      // A page being left, as by a reload, may have lost its worker
+      // container by now (WebKit's is gone): it registers nothing.
+      const workers = navigator.serviceWorker;
+      if (!workers) return;
       const manifest = document.createElement("link");
       manifest.rel = "manifest";
       manifest.href = "manifest.webmanifest";
       document.head.append(manifest);
-      navigator.serviceWorker.register("sw.js").catch(() => {});
+      workers.register("sw.js").catch(() => {});
     }, SETTLED));
   }
 
@@ -1075,6 +1100,8 @@ const VantarisPage = (() => {
     },
     nameSavedGame(name) {
       savedGameName = name;
+      // The saved game as this tab found it: not another tab's news.
+      knownSavedGame = savedGameNow();
     },
     placeShown(room, name, exits, command) {
       if (command.trim()) lastCommand = command;
