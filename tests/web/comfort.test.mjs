@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
 import {
-  cannotRun, fileUrl, launchBrowser, needs, pressShortcut, readScreen, repository, sharedBrowserAndServer, waitForScreen,
+  atOnce, cannotRun, fileUrl, launchBrowser, needs, pressShortcut, readScreen, repository, sharedBrowserAndServer, waitForScreen,
 } from "./harness.mjs";
 
 const shared = sharedBrowserAndServer();
@@ -83,7 +83,7 @@ const drawn = (page) => page.evaluate(async () => {
   };
 });
 
-describe("the map and the touch bar", { concurrency: 2 }, () => {
+describe("the map and the touch bar", { concurrency: atOnce(2) }, () => {
   test("over the whole winning game the map holds exactly the rooms met and the moves made, nothing unseen at any wait", async (context) => {
     const page = await openGame(context);
     const seen = new Map();  // room number to the place the screen showed

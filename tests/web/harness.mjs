@@ -36,6 +36,10 @@ function chromiumPath() {
 // firefox or webkit. Each is driven through one API, Playwright's, as far as
 // the tests use it; see engines.mjs.
 export const engine = process.env.VANTARIS_ENGINE ?? "chromium";
+// How many cases of a group run at once: one at a time in WebKit, whose
+// sessions (a MiniBrowser and an Xvfb display each) stall one another when
+// several share a small machine.
+export const atOnce = (cases) => (engine === "webkit" ? 1 : cases);
 
 // `windowed`: drawn in a window, where pressShortcut() reaches it.
 export function launchBrowser({ windowed = false } = {}) {

@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { describe, it } from "node:test";
 import {
-  cannotRun, engine, fileUrl, fixture, needs, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
+  atOnce, cannotRun, engine, fileUrl, fixture, needs, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
 } from "./harness.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -80,8 +80,8 @@ async function reload(page) {
   return waitForScreen(page, "waiting");
 }
 
-describe("the page", { concurrency: 4 }, () => {
-  describe("layout: the cursor's row in view, nothing scrolled away, text larger when zoomed", { concurrency: 2 }, () => {
+describe("the page", { concurrency: atOnce(4) }, () => {
+  describe("layout: the cursor's row in view, nothing scrolled away, text larger when zoomed", { concurrency: atOnce(2) }, () => {
     // Browser zoom Z on a W x H window is a viewport of W/Z x H/Z CSS pixels
     // at device scale factor Z. A keyboard on a phone is a shorter viewport.
     const windows = [
@@ -155,7 +155,7 @@ describe("the page", { concurrency: 4 }, () => {
   }, { viewport: { width: 1280, height: 800 } }, ["cdp"]);
 
   for (const origin of origins) {
-    describe(`resume, opened from ${origin.name}`, { concurrency: 2 }, () => {
+    describe(`resume, opened from ${origin.name}`, { concurrency: atOnce(2) }, () => {
       test("a reload resumes the game with its screen, log and transcript; the rest of the walkthrough wins", async (context) => {
         const page = await openGame(context, origin.url());
         const walkthrough = sessionLines("winning_escape");
@@ -281,7 +281,7 @@ describe("the page", { concurrency: 4 }, () => {
     });
   }
 
-  describe("keeping the game: versions, tabs, damaged records, full storage, history", { concurrency: 4 }, () => {
+  describe("keeping the game: versions, tabs, damaged records, full storage, history", { concurrency: atOnce(4) }, () => {
     const keptRecord = (page, area = "localStorage") => page.evaluate((name) => window[name].getItem("vantaris-page:game"), area);
     const savedGameText = (page) => page.evaluate(() => localStorage.getItem("vantaris/VANTADAT"));
     // The lines the inventory wrote after the last "YOUR ACTION? I".
@@ -548,7 +548,7 @@ describe("the page", { concurrency: 4 }, () => {
     });
   });
 
-  describe("command history", { concurrency: 2 }, () => {
+  describe("command history", { concurrency: atOnce(2) }, () => {
     const lineNow = (screen) => screen.rows[screen.row - 1].trimEnd();
     // Presses a key and waits for the line at the cursor to read `text`.
     async function pressFor(page, key, text) {
@@ -619,7 +619,7 @@ describe("the page", { concurrency: 4 }, () => {
     });
   });
 
-  describe("the log, the text view, the capitals, the help and the messages", { concurrency: 2 }, () => {
+  describe("the log, the text view, the capitals, the help and the messages", { concurrency: atOnce(2) }, () => {
     test("the log holds each line of the plain transcript by the next wait, the row in progress last, the textbox the typed line", async (context) => {
       const page = await openGame(context, fileUrl("index.html"));
       await page.click("#caps-lock");
@@ -786,7 +786,7 @@ describe("the page", { concurrency: 4 }, () => {
     });
   });
 
-  describe("offline, installable and accessible", { concurrency: 2 }, () => {
+  describe("offline, installable and accessible", { concurrency: atOnce(2) }, () => {
     test("after one visit over HTTP the page loads and plays with the network gone, and can be installed", async (context) => {
       // A server of its own, closed to take the network away.
       const own = await startServer();

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
 import {
-  cannotRun, engine, fileUrl, fixture, needs, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
+  atOnce, cannotRun, engine, fileUrl, fixture, needs, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
 } from "./harness.mjs";
 
 const blank = " ".repeat(80);
@@ -98,9 +98,9 @@ const origins = [
 
 // Each test plays in a browser context of its own (its own storage), so the
 // tests of both origins run side by side.
-describe("the browser edition", { concurrency: true }, () => {
+describe("the browser edition", { concurrency: atOnce(true) }, () => {
 for (const origin of origins) {
-  describe(`opened from ${origin.name}`, { concurrency: 8 }, () => {
+  describe(`opened from ${origin.name}`, { concurrency: atOnce(8) }, () => {
     // A test given a fresh page; it fails, too, on any error in the page.
     // An engine whose driver cannot express what it needs leaves it out, and
     // says so.
