@@ -641,8 +641,10 @@ const VantarisPage = (() => {
     focusGame();
   }
   byId("help-close").addEventListener("click", closeHelp);
-  help.addEventListener("keydown", (event) => {
-    if (event.key === "Escape") {
+  // Esc closes the help wherever the focus is while it is open (WebKit
+  // leaves the focus on the button that opened it).
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "Escape" && !help.hidden) {
       event.preventDefault();
       closeHelp();
     }
