@@ -8,6 +8,7 @@
 # Exits 77, which ctest counts as skipped, when the site has not been built.
 #   run_tests.sh [SITE [ENGINE...]]    (SITE defaults to build-web/site,
 #                                       the engines to all three)
+# VANTARIS_WEB_TESTS, a list of test files, runs only those.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 site=$(realpath -m "${1:-$here/../../build-web/site}")
@@ -41,7 +42,7 @@ for engine in "${engines[@]}"; do
   results=$(mktemp)
   VANTARIS_SITE=$site VANTARIS_ENGINE=$engine node --test --test-reporter=spec \
     --test-reporter=tap --test-reporter-destination=stdout --test-reporter-destination="$results" \
-    site.test.mjs page.test.mjs comfort.test.mjs || status=1
+    ${VANTARIS_WEB_TESTS:-site.test.mjs page.test.mjs comfort.test.mjs} || status=1
   if ! grep -q '^# skipped 0$' "$results" || ! grep -q '^# todo 0$' "$results"; then
     echo "cases were skipped in $engine" >&2
     status=1
