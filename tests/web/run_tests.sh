@@ -40,9 +40,9 @@ for engine in "${engines[@]}"; do
   esac
   echo "browser tests in $engine"
   results=$(mktemp)
-  VANTARIS_SITE=$site VANTARIS_ENGINE=$engine node --test --test-reporter=spec \
-    --test-reporter=tap --test-reporter-destination=stdout --test-reporter-destination="$results" \
-    ${VANTARIS_WEB_TESTS:-site.test.mjs page.test.mjs comfort.test.mjs} || status=1
+  # TAP on the terminal and in the results file, where the counts are read.
+  VANTARIS_SITE=$site VANTARIS_ENGINE=$engine node --test --test-reporter=tap \
+    ${VANTARIS_WEB_TESTS:-site.test.mjs page.test.mjs comfort.test.mjs} | tee "$results" || status=1
   if ! grep -q '^# skipped 0$' "$results" || ! grep -q '^# todo 0$' "$results"; then
     echo "cases were skipped in $engine" >&2
     status=1

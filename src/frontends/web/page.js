@@ -838,19 +838,28 @@ const VantarisPage = (() => {
   // A LOAD that read a file and has not yet been seen to fail.
   let loading = false;
 
+  // The next file answer of a replay, of `kind` ("read" or "write"); none
+  // left, or one of the other kind, means the record disagrees with itself:
+  // the replay is given up as damaged and the game's call refused.
+  function replayAnswer(kind) {
+    if (replayFileIndex === replayFiles.length) {
+      replayDamaged();
+      return null;
+    }
+    const entry = replayFiles[replayFileIndex++];
+    gameFiles.push(entry);
+    if (!(kind in entry)) {
+      replayDamaged();
+      return null;
+    }
+    return entry;
+  }
+
   // What the game's LOAD reads: during a replay what it read then.
   function gameRead(name, limit) {
     if (restoring === "replay") {
-      if (replayFileIndex === replayFiles.length) {
-        replayDamaged();
-        return REFUSED;
-      }
-      const entry = replayFiles[replayFileIndex++];
-      gameFiles.push(entry);
-      if (!("read" in entry)) {
-        replayDamaged();
-        return REFUSED;
-      }
+      const entry = replayAnswer("read");
+      if (!entry) return REFUSED;
       return entry.read === STORED ? Uint8Array.from(entry.bytes, (ch) => ch.charCodeAt(0)) : entry.read;
     }
     const result = storageRead(name, limit);
@@ -868,17 +877,8 @@ const VantarisPage = (() => {
   // What the game's SAVE writes: during a replay nothing, with the answer it had.
   function gameWrite(name, bytes) {
     if (restoring === "replay") {
-      if (replayFileIndex === replayFiles.length) {
-        replayDamaged();
-        return REFUSED;
-      }
-      const entry = replayFiles[replayFileIndex++];
-      gameFiles.push(entry);
-      if (!("write" in entry)) {
-        replayDamaged();
-        return REFUSED;
-      }
-      return entry.write;
+      const entry = replayAnswer("write");
+      return entry ? entry.write : REFUSED;
     }
     const result = storageWrite(name, bytes);
     gameFiles.push({ write: result });
