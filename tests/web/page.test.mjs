@@ -7,7 +7,8 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { describe, it } from "node:test";
 import {
-  atOnce, cannotRun, engine, fileUrl, fixture, needs, readScreen, repository, sharedBrowserAndServer, site, startServer, waitForScreen,
+  atOnce, cannotRun, engine, fileUrl, fixture, launchBrowser, needs, pressShortcut, readScreen, repository, sharedBrowserAndServer, site,
+  startServer, waitForScreen,
 } from "./harness.mjs";
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -48,10 +49,12 @@ const origins = [
 
 // A test in a browser context of its own; any error in a page fails it. An
 // engine whose driver cannot express what it needs leaves it out, and says so.
-function test(name, play, options = {}, named = []) {
+// `windowed`: in a browser of its own drawn in a window, for pressShortcut().
+function test(name, play, { windowed = false, ...options } = {}, named = []) {
   if (cannotRun(name, needs(options, named))) return;
   it(name, async () => {
-    const context = await shared.browser.newContext({ acceptDownloads: true, ...options });
+    const browser = windowed ? await launchBrowser({ windowed }) : shared.browser;
+    const context = await browser.newContext({ acceptDownloads: true, ...options });
     const problems = [];
     context.on("page", (page) => {
       page.on("console", (message) => {
@@ -63,6 +66,7 @@ function test(name, play, options = {}, named = []) {
       await play(context);
     } finally {
       await context.close();
+      if (windowed) await browser.close();
     }
     assert.deepEqual(problems, [], "errors in the page's console");
   });
@@ -137,6 +141,62 @@ describe("the page", { concurrency: atOnce(4) }, () => {
         : { viewport: { width: window.width, height: window.height }, isMobile: !!window.mobile, hasTouch: !!window.mobile });
     }
   });
+
+  // The browser's own zoom, stepped with Ctrl and + as a player does, from
+  // 100% to the engine's largest step. The text's size in device pixels is
+  // its size in CSS pixels times the zoom, which is how much narrower the
+  // window has become in CSS pixels (WebKit's devicePixelRatio stays 1).
+  test("zoomed in step by step to the largest zoom, the text grows, the view fits the window's width and the cursor's row stays in view, after a reload too", async (context) => {
+    const page = await openGame(context, fileUrl("index.html"));
+    await typeLines(page, ["E", "I"]);
+    await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && rowReads(23, "NOTHING.")(screen));
+    const unzoomedWidth = await page.evaluate(() => innerWidth);
+    const look = () => page.evaluate(async (unzoomed) => {
+      await new Promise(requestAnimationFrame);
+      await new Promise(requestAnimationFrame);
+      const view = document.body.dataset.view;
+      const screen = document.getElementById("screen");
+      const shown = document.getElementById(view === "text" ? "text-view" : "terminal");
+      const row = (view === "text" ? document.getElementById("log-line") : screen.children[Number(screen.dataset.cursorRow) - 1])
+        .getBoundingClientRect();
+      const box = shown.getBoundingClientRect();
+      const zoom = unzoomed / innerWidth;
+      // Zoomed, the window is a fraction of a CSS pixel larger than
+      // innerWidth and innerHeight, which are whole numbers.
+      const { width, height } = visualViewport;
+      return {
+        zoom: Math.round(zoom * 100) / 100,
+        width: innerWidth,
+        view,
+        size: parseFloat(getComputedStyle(shown).fontSize) * zoom,
+        fits: box.left >= -0.5 && box.right <= width + 0.5 && document.documentElement.scrollWidth <= Math.ceil(width),
+        cursorRowInView: row.height > 0 && row.top >= -0.5 && row.bottom <= height + 0.5,
+      };
+    }, unzoomedWidth);
+    const steps = [await look()];
+    while (steps.at(-1).zoom < 5) {
+      await pressShortcut(page, "ctrl+plus");
+      // At the engine's largest zoom the window stays as wide.
+      const zoomed = await page.waitForFunction((width) => innerWidth !== width, steps.at(-1).width, { timeout: 3000 })
+        .then(() => true, () => false);
+      if (!zoomed) break;
+      steps.push(await look());
+    }
+    const seen = JSON.stringify(steps);
+    assert.ok(steps.at(-1).zoom >= 2.95, `the zoom went no further than ${steps.at(-1).zoom}: ${seen}`);
+    assert.equal(steps[0].view, "screen");
+    assert.equal(steps.at(-1).view, "text");
+    for (const [n, step] of steps.entries()) {
+      assert.ok(step.fits && step.cursorRowInView, `at ${step.zoom}: ${seen}`);
+      if (n >= 1) assert.ok(step.size >= steps[n - 1].size, `smaller at ${step.zoom}: ${seen}`);
+      if (n >= 2) assert.ok(step.size > steps[n - 2].size, `no larger by ${step.zoom}: ${seen}`);
+    }
+    await page.reload();
+    await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && rowReads(23, "NOTHING.")(screen));
+    const reloaded = await look();
+    assert.ok(reloaded.fits && reloaded.cursorRowInView && reloaded.view === "text" && reloaded.size === steps.at(-1).size,
+      `after a reload: ${JSON.stringify(reloaded)}, before it: ${JSON.stringify(steps.at(-1))}`);
+  }, { windowed: true, viewport: { width: 1280, height: 800 } });
 
   test("the browser's font size set to very large does not make the screen's text smaller", async (context) => {
     const textSize = async (standard) => {

@@ -614,6 +614,27 @@ const VantarisPage = (() => {
     });
   }
 
+  // The window's size for the grid's (page.css): WebKit reckons viewport
+  // units without its zoom, but its innerWidth and innerHeight are right.
+  // After a change of size or zoom the row being written is kept in view.
+  const rootStyle = document.documentElement.style;
+  function measureWindow() {
+    rootStyle.setProperty("--window-width", `${innerWidth}px`);
+    rootStyle.setProperty("--window-height", `${innerHeight}px`);
+  }
+  measureWindow();
+  let resized = false;
+  window.addEventListener("resize", () => {
+    measureWindow();
+    if (resized) return;
+    resized = true;
+    requestAnimationFrame(() => {
+      resized = false;
+      const row = document.body.dataset.view === "text" ? logLine : screen.children[Number(screen.dataset.cursorRow) - 1];
+      if (row) row.scrollIntoView({ block: "nearest" });
+    });
+  });
+
   function textViewShown() {
     const chosen = fetchItem("localStorage", VIEW_CHOICE);
     return chosen ? chosen === "text" : SMALL_WINDOW.matches;
