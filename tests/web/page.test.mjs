@@ -173,6 +173,14 @@ describe("the page", { concurrency: atOnce(4) }, () => {
         cursorRowInView: row.height > 0 && row.top >= -0.5 && row.bottom <= height + 0.5,
       };
     }, unzoomedWidth);
+    // A reload keeps the zoom, and the page shows as it did.
+    const reloaded = async (step) => {
+      await page.reload();
+      await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && rowReads(23, "NOTHING.")(screen));
+      const again = await look();
+      assert.ok(again.fits && again.cursorRowInView && again.view === step.view && again.size === step.size,
+        `after a reload: ${JSON.stringify(again)}, before it: ${JSON.stringify(step)}`);
+    };
     const steps = [await look()];
     while (steps.at(-1).zoom < 5) {
       await pressShortcut(page, "ctrl+plus");
@@ -181,6 +189,8 @@ describe("the page", { concurrency: atOnce(4) }, () => {
         .then(() => true, () => false);
       if (!zoomed) break;
       steps.push(await look());
+      // The screen view at about 175%, where WebKit's page once came back empty.
+      if (steps.at(-1).zoom >= 1.7 && steps.at(-2).zoom < 1.7) await reloaded(steps.at(-1));
     }
     const seen = JSON.stringify(steps);
     assert.ok(steps.at(-1).zoom >= 2.95, `the zoom went no further than ${steps.at(-1).zoom}: ${seen}`);
@@ -191,11 +201,7 @@ describe("the page", { concurrency: atOnce(4) }, () => {
       if (n >= 1) assert.ok(step.size >= steps[n - 1].size, `smaller at ${step.zoom}: ${seen}`);
       if (n >= 2) assert.ok(step.size > steps[n - 2].size, `no larger by ${step.zoom}: ${seen}`);
     }
-    await page.reload();
-    await waitForScreen(page, "waiting", (screen) => atPrompt(screen) && rowReads(23, "NOTHING.")(screen));
-    const reloaded = await look();
-    assert.ok(reloaded.fits && reloaded.cursorRowInView && reloaded.view === "text" && reloaded.size === steps.at(-1).size,
-      `after a reload: ${JSON.stringify(reloaded)}, before it: ${JSON.stringify(steps.at(-1))}`);
+    await reloaded(steps.at(-1));
   }, { windowed: true, viewport: { width: 1280, height: 800 } });
 
   test("the browser's font size set to very large does not make the screen's text smaller", async (context) => {
