@@ -616,13 +616,15 @@ const VantarisPage = (() => {
 
   // The window's size for the grid's (page.css): WebKit reckons viewport
   // units without its zoom, but its innerWidth and innerHeight are right.
+  // Reading them lays the page out, so the first time is at the first frame,
+  // after the game has started: until then the viewport units stand in.
   // After a change of size or zoom the row being written is kept in view.
   const rootStyle = document.documentElement.style;
   function measureWindow() {
     rootStyle.setProperty("--window-width", `${innerWidth}px`);
     rootStyle.setProperty("--window-height", `${innerHeight}px`);
   }
-  measureWindow();
+  requestAnimationFrame(measureWindow);
   let resized = false;
   window.addEventListener("resize", () => {
     measureWindow();
@@ -701,8 +703,13 @@ const VantarisPage = (() => {
   //
   // WebKit leaves the textbox's autofocus unused in a page it did not open
   // from a click or typed address (a link followed by a script, a tab opened
-  // by another): the game takes the focus itself where nothing has it.
-  if (!document.activeElement || document.activeElement === document.body) focusGame();
+  // by another): the game takes the focus itself where nothing has it. Not
+  // before the game has started: focusing lays the page out, which the
+  // first frame does anyway. Keys typed until then reach the game all the
+  // same (see the keydown handler).
+  setTimeout(() => {
+    if (!document.activeElement || document.activeElement === document.body) focusGame();
+  });
 
   // --- Browser shortcuts ----------------------------------------------------------
   //
