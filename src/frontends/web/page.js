@@ -40,8 +40,9 @@ const VantarisPage = (() => {
   const LARGEST_QUEUE = 1 << 22;
   // The log keeps this many lines in the page; the transcript keeps all.
   const LOG_LINES = 2000;
-  // Where the 80x25 screen does not fit at 12 CSS pixels a character, the
-  // text view is shown unless the player chose the screen.
+  // Where the 80x25 screen does not fit at 12 CSS pixels a character (the
+  // size page.css gives it there), the text view is shown unless the player
+  // chose the screen.
   const SMALL_WINDOW = window.matchMedia("(max-width: 603px), (max-height: 389px)");
 
   const byId = (id) => document.getElementById(id);
