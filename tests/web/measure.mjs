@@ -1,4 +1,5 @@
-// Measures the built site in headless Chromium: its size, plain and gzipped;
+// Measures the built site in headless Chromium, or in the engine that
+// VANTARIS_ENGINE names (see harness.mjs): its size, plain and gzipped;
 // the time from navigation to the game's first wait for a key, against a
 // static page of the same folder and against the page itself with its script
 // blanked out (the same bytes, DOM and CSS), loaded in the same run; a resumed game's
@@ -14,7 +15,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
-import { launchBrowser, site, startServer } from "./harness.mjs";
+import { engine, launchBrowser, site, startServer } from "./harness.mjs";
 
 const runs = Number(process.env.VANTARIS_RUNS ?? 15);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -101,7 +102,9 @@ rmSync(copy, { recursive: true });
 // A game resumed (the first 120 lines of the winning game replayed) against
 // a fresh start, each in a new page of a context that keeps its storage.
 const walkthrough = readFileSync(new URL("../e2e/sessions/winning_escape.in", import.meta.url), "utf8").split("\n").slice(0, 120);
-for (const resumed of [false, true]) {
+// In WebKit the timing script reaches a page through the address the harness
+// serves it at, which the site's worker, serving the later loads, ignores.
+for (const resumed of engine === "webkit" ? [] : [false, true]) {
   const context = await browser.newContext();
   await context.addInitScript(noteFirstWait);
   if (resumed) {
