@@ -30,6 +30,7 @@ export const notExpressible = {
     colorScheme: "WebKitWebDriver has no emulation of prefers-color-scheme",
     partialLoad: "WebKitWebDriver runs no script in a page whose loading is held back, so the page cannot be read mid-load",
     heldKeys: "WebKitWebDriver sends one keydown for a key pressed down again and again, where a held key repeats",
+    tabAfterTyping: "after WebKitWebDriver has typed into the textbox, it gives the textbox the focus back a moment after a Tab moves it on (keys pressed for real leave it there)",
   },
 };
 
@@ -46,6 +47,11 @@ function recordFromThePage() {
     window.harnessErrors.push(["console", args.map(String).join(" ")]);
     error.apply(console, args);
   };
+  // The keys released and the clicks the page has seen, for a driver whose
+  // actions return before the page has handled them (see WebKitPage).
+  window.harnessInput = { keyup: 0, click: 0 };
+  window.addEventListener("keyup", () => { window.harnessInput.keyup++; }, true);
+  window.addEventListener("click", () => { window.harnessInput.click++; }, true);
 }
 function catchDownloads() {
   if (window.harnessDownloads) return;
@@ -341,7 +347,12 @@ class FirefoxContext {
   }
 
   async newPage() {
-    const raw = await this.context.newPage();
+    // Firefox now and then answers a new tab with "no such frame", a browsing
+    // context discarded as it was made: the tab is asked for once more.
+    const raw = await this.context.newPage().catch((error) => {
+      if (!/no such frame/.test(String(error))) throw error;
+      return this.context.newPage();
+    });
     await raw.setViewport({ ...this.viewport, deviceScaleFactor: this.scale });
     for (const script of this.scripts) await raw.evaluateOnNewDocument(script);
     const page = new FirefoxPage(this, raw);
@@ -484,21 +495,41 @@ class WebKitPage extends PageBase {
     this.handle = handle;
     this.scripts = context.scripts;
     const { Key } = context.webdriver;
-    const act = (build) => this.command(async (driver) => build(driver.actions()).perform());
+    // `released`: how many keys the actions let go of.
+    const act = (released, build) => this.handled("keyup", released,
+      () => this.command(async (driver) => build(driver.actions()).perform()));
     this.keyboard = {
-      type: (text) => act((actions) => actions.sendKeys(text)),
-      press: (chord) => act((actions) => {
+      type: (text) => act([...text].length, (actions) => actions.sendKeys(text)),
+      press: (chord) => {
         const keys = (chord === "+" ? ["+"] : chord.split("+")).map((key) => webDriverKey(Key, key));
-        const key = keys.pop();
-        for (const modifier of keys) actions = actions.keyDown(modifier);
-        actions = actions.keyDown(key).keyUp(key);
-        for (const modifier of keys.reverse()) actions = actions.keyUp(modifier);
-        return actions;
-      }),
-      down: (key) => act((actions) => actions.keyDown(webDriverKey(Key, key))),
-      up: (key) => act((actions) => actions.keyUp(webDriverKey(Key, key))),
-      insertText: (text) => act((actions) => actions.sendKeys(text)),
+        return act(keys.length, (actions) => {
+          const key = keys.at(-1);
+          for (const modifier of keys.slice(0, -1)) actions = actions.keyDown(modifier);
+          actions = actions.keyDown(key).keyUp(key);
+          for (const modifier of keys.slice(0, -1).reverse()) actions = actions.keyUp(modifier);
+          return actions;
+        });
+      },
+      down: (key) => act(0, (actions) => actions.keyDown(webDriverKey(Key, key))),
+      up: (key) => act(1, (actions) => actions.keyUp(webDriverKey(Key, key))),
+      insertText: (text) => act([...text].length, (actions) => actions.sendKeys(text)),
     };
+  }
+
+  // WebKitWebDriver's actions and clicks return before the page has handled
+  // their events, so a script the test runs next could come first (a focus
+  // taken back by a late click, a Tab not yet moved): this waits until the
+  // page has seen `count` more events of `kind`. A page that went away or
+  // swallowed them lets the test go on after a while, as before.
+  async handled(kind, count, perform) {
+    const seen = () => this.run((name) => (window.harnessInput ? window.harnessInput[name] : null), kind).catch(() => null);
+    const before = count > 0 ? await seen() : null;
+    await perform();
+    if (before === null) return;
+    await poll(async () => {
+      const now = await seen();
+      return now === null || now >= before + count;
+    }, 2000, `the page to handle ${count} ${kind} events`).catch(() => {});
   }
 
   // One command at a time on the session, in this page's window.
@@ -548,7 +579,7 @@ class WebKitPage extends PageBase {
 
   async click(selector) {
     const { By } = this.context.webdriver;
-    await this.command(async (driver) => (await driver.findElement(By.css(selector))).click());
+    await this.handled("click", 1, () => this.command(async (driver) => (await driver.findElement(By.css(selector))).click()));
   }
 
   async setInputFiles(selector, { name, buffer }) {

@@ -287,7 +287,7 @@ for (const origin of origins) {
       await page.click("#new-game-confirm");
       await waitForScreen(page, "waiting", shows(terminalScreen("first", 24, 14)));
       assert.equal(await focusedId(page), "keyboard");
-    });
+    }, {}, ["tabAfterTyping"]);
 
     test("on a phone a tap on the screen brings the keyboard, whose input reaches the game", async (page) => {
       await load(page);
