@@ -163,14 +163,14 @@ describe("the page", { concurrency: atOnce(4) }, () => {
       const zoom = unzoomed / innerWidth;
       // Zoomed, the window is a fraction of a CSS pixel larger than
       // innerWidth and innerHeight, which are whole numbers.
-      const { width, height } = visualViewport;
+      const { width: windowWidth, height: windowHeight } = visualViewport;
       return {
         zoom: Math.round(zoom * 100) / 100,
         width: innerWidth,
         view,
         size: parseFloat(getComputedStyle(shown).fontSize) * zoom,
-        fits: box.left >= -0.5 && box.right <= width + 0.5 && document.documentElement.scrollWidth <= Math.ceil(width),
-        cursorRowInView: row.height > 0 && row.top >= -0.5 && row.bottom <= height + 0.5,
+        fits: box.left >= -0.5 && box.right <= windowWidth + 0.5 && document.documentElement.scrollWidth <= Math.ceil(windowWidth),
+        cursorRowInView: row.height > 0 && row.top >= -0.5 && row.bottom <= windowHeight + 0.5,
       };
     }, unzoomedWidth);
     // A reload keeps the zoom, and the page shows as it did.

@@ -603,15 +603,18 @@ const VantarisPage = (() => {
   });
   showCapitals();
 
-  // Keeps the row being written in view, once a frame however many keys
-  // came in it, so that typing does not lay the page out at every key.
+  // Keeps the row being written in view, once a frame however many keys or
+  // resizes came in it, so that typing does not lay the page out at every
+  // key: in the text view at the bottom, on the screen scrolled no further
+  // than it takes.
   let following = false;
-  function followLog() {
+  function keepRowInView() {
     if (following) return;
     following = true;
     requestAnimationFrame(() => {
       following = false;
       if (document.body.dataset.view === "text") logLine.scrollIntoView({ block: "end" });
+      else screen.children[Number(screen.dataset.cursorRow) - 1].scrollIntoView({ block: "nearest" });
     });
   }
 
@@ -626,16 +629,9 @@ const VantarisPage = (() => {
     rootStyle.setProperty("--window-height", `${innerHeight}px`);
   }
   requestAnimationFrame(measureWindow);
-  let resized = false;
   window.addEventListener("resize", () => {
     measureWindow();
-    if (resized) return;
-    resized = true;
-    requestAnimationFrame(() => {
-      resized = false;
-      const row = document.body.dataset.view === "text" ? logLine : screen.children[Number(screen.dataset.cursorRow) - 1];
-      if (row) row.scrollIntoView({ block: "nearest" });
-    });
+    keepRowInView();
   });
 
   function textViewShown() {
@@ -646,7 +642,7 @@ const VantarisPage = (() => {
     const text = textViewShown();
     document.body.dataset.view = text ? "text" : "screen";
     viewButton.setAttribute("aria-pressed", String(text));
-    if (text) followLog();
+    if (text) keepRowInView();
   }
   viewButton.addEventListener("click", () => {
     store("localStorage", VIEW_CHOICE, textViewShown() ? "screen" : "text");
@@ -973,7 +969,7 @@ const VantarisPage = (() => {
     }
     keepGame();
     showTypedLine();
-    if (document.body.dataset.view === "text") followLog();
+    if (document.body.dataset.view === "text") keepRowInView();
   }
 
 
