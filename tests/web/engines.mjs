@@ -110,8 +110,14 @@ export async function pressShortcut(page, keys) {
     child.stdout.on("data", (chunk) => { out += chunk; });
     child.on("exit", (code) => (code === 0 ? done(out) : fail(new Error(`xdotool ${args.join(" ")} ended with ${code}`))));
   });
+  // The window takes the page's title a moment after the page has it, later
+  // still on a busy machine; xdotool finds no window until then.
   const title = await page.title();
-  const windows = (await run("search", "--onlyvisible", "--name", title)).trim().split("\n").filter(Boolean);
+  let windows = [];
+  for (const started = Date.now(); windows.length === 0 && Date.now() - started < 5000;) {
+    windows = (await run("search", "--onlyvisible", "--name", title).catch(() => "")).trim().split("\n").filter(Boolean);
+    if (windows.length === 0) await new Promise((done) => setTimeout(done, 100));
+  }
   if (windows.length === 0) throw new Error(`no window titled ${title} on ${display}`);
   await run("windowfocus", "--sync", windows[windows.length - 1]);
   await run("key", "--clearmodifiers", keys);

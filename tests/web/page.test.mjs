@@ -282,7 +282,9 @@ describe("the page", { concurrency: atOnce(4) }, () => {
         assert.ok(rowReads(1, "YOU ARE IN A SMALL BATHROOM")(await readScreen(page)));
         // Enter or Space on the answer starts over once the player moved there.
         await page.click("#new-game");
+        await page.waitForSelector("#new-game-ask:not([hidden])");
         await page.focus("#new-game-confirm");
+        assert.equal(await focusedId(page), "new-game-confirm");
         await page.keyboard.press("Space");
         await waitForScreen(page, "waiting", (screen) => firstScreen(screen) && atPrompt(screen));
         await typeLines(page, ["E"]);

@@ -284,6 +284,7 @@ for (const origin of origins) {
       await page.keyboard.press("Tab");
       assert.equal(await focusedId(page), "new-game");
       await page.keyboard.press("Enter");
+      await page.waitForSelector("#new-game-ask:not([hidden])");
       await page.click("#new-game-confirm");
       await waitForScreen(page, "waiting", shows(terminalScreen("first", 24, 14)));
       assert.equal(await focusedId(page), "keyboard");

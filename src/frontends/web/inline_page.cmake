@@ -1,7 +1,8 @@
 # Writes the site's index.html: the page with its style sheet, its script,
 # its help (the how-to-play text, then the page's own) and the game's module
-# (vantaris.js, the WebAssembly inside it) written into it. One file loads fastest, and works from the disk, where a
-# browser fetches no separate .wasm file. Then the service worker, its cache
+# (vantaris.js, the WebAssembly inside it) written into it. One file loads
+# fastest, and works from the disk, where a browser fetches no separate .wasm
+# file. Then the service worker, its cache
 # named after the version and the page written.
 #   cmake -DSOURCE=web -DHOW_TO_PLAY=doc/how-to-play.md -DMODULE=vantaris.js -DVERSION=1.0.0 -DSITE=site \
 #         -P inline_page.cmake
@@ -39,6 +40,23 @@ if(at EQUAL -1)
   message(FATAL_ERROR "the module has no ${decoder}: the faster base64 decoding cannot be put in")
 endif()
 string(REPLACE "${decoder}" "${decoder}if(Uint8Array.fromBase64)return Uint8Array.fromBase64(s);" module "${module}")
+# The base64 itself goes into a data block of its own, which the script reads
+# as the element's text: as a string in the script, it cost the browser's
+# compiling of the script more than the game's whole start does.
+set(binary_start "wasmBinaryFile=\"data:application/octet-stream;base64,")
+string(FIND "${module}" "${binary_start}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the module has no ${binary_start}: its WebAssembly cannot be taken out of the script")
+endif()
+string(LENGTH "${binary_start}" length)
+math(EXPR bytes_at "${at} + ${length}")
+string(SUBSTRING "${module}" ${bytes_at} -1 rest)
+string(FIND "${rest}" "\"" bytes_length)
+string(SUBSTRING "${rest}" 0 ${bytes_length} module_bytes)
+math(EXPR rest_at "${bytes_length} + 1")
+string(SUBSTRING "${rest}" ${rest_at} -1 rest)
+string(SUBSTRING "${module}" 0 ${at} module)
+set(module "${module}wasmBinaryFile=dataURIPrefix+document.getElementById(\"module-bytes\").textContent${rest}")
 string(REPLACE "<!-- help -->" "${help}" page "${page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${style}</style>" page "${page}")
 # The page's script and the module in one classic script, so that no frame
@@ -50,7 +68,9 @@ string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${style}<
 # comment.
 set(compile_all "//# allFunctionsCalledOnLoad")
 string(REPLACE "<script src=\"page.js\"></script>\n" "" page "${page}")
-string(REPLACE "<script src=\"vantaris.js\"></script>" "<script>\n${compile_all}\n${script}\n${module}\n</script>" page "${page}")
+string(REPLACE "<script src=\"vantaris.js\"></script>"
+       "<script type=\"application/octet-stream\" id=\"module-bytes\">${module_bytes}</script>\n<script>\n${compile_all}\n${script}\n${module}\n</script>"
+       page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
 string(SHA256 digest "${page}")
