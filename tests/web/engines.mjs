@@ -258,19 +258,21 @@ async function pressChord(keyboard, chord) {
 
 // Firefox gives the focus to one tab at a time, so each page's commands run
 // one at a time across the browser, with its tab brought to the front first:
-// each page then has the focus as if it were the only one. The tab takes the
-// focus back a moment after bringToFront returns (later on a busy machine):
-// a key sent before that is lost, so the step waits for it, for up to 2 s.
+// each page then has the focus as if it were the only one. A key sent the
+// moment bringToFront returns was lost once on a busy machine, so the step
+// waits until the tab has drawn a frame since it came to the front, by which
+// time its activation has been handled, or 100 ms where it draws none (a
+// headless window that is not shown).
 const firefoxTurns = { queue: Promise.resolve(), front: null };
 function inFront(page, step) {
   const result = firefoxTurns.queue.then(async () => {
     if (page && firefoxTurns.front !== page) {
       await page.bringToFront();
       firefoxTurns.front = page;
-      for (const started = Date.now(); Date.now() - started < 2000;) {
-        if (await page.evaluate(() => document.hasFocus()).catch(() => true)) break;
-        await new Promise((done) => setTimeout(done, 20));
-      }
+      await page.evaluate(() => new Promise((done) => {
+        requestAnimationFrame(() => done());
+        setTimeout(done, 100);
+      })).catch(() => {});
     }
     return step(page);
   });

@@ -2,8 +2,8 @@
 # its help (the how-to-play text, then the page's own) and the game's module
 # (vantaris.js, the WebAssembly inside it) written into it. One file loads
 # fastest, and works from the disk, where a browser fetches no separate .wasm
-# file. Then the service worker, its cache
-# named after the version and the page written.
+# file. Then the service worker, its cache named after the version and the
+# page written.
 #   cmake -DSOURCE=web -DHOW_TO_PLAY=doc/how-to-play.md -DMODULE=vantaris.js -DVERSION=1.0.0 -DSITE=site \
 #         -P inline_page.cmake
 file(READ ${SOURCE}/index.html page)
