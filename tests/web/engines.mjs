@@ -258,11 +258,11 @@ async function pressChord(keyboard, chord) {
 
 // Firefox gives the focus to one tab at a time, so each page's commands run
 // one at a time across the browser, with its tab brought to the front first:
-// each page then has the focus as if it were the only one. A key sent the
-// moment bringToFront returns was lost once on a busy machine, so the step
-// waits until the tab has drawn a frame since it came to the front, by which
-// time its activation has been handled, or 100 ms where it draws none (a
-// headless window that is not shown).
+// each page then has the focus as if it were the only one. On a busy
+// machine a key sent the moment bringToFront returned was lost now and then,
+// so the step waits until the tab has drawn a frame since it came to the
+// front, by which time its activation has been handled, or 100 ms where it
+// draws none (a headless window that is not shown).
 const firefoxTurns = { queue: Promise.resolve(), front: null };
 function inFront(page, step) {
   const result = firefoxTurns.queue.then(async () => {
