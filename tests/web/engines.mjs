@@ -113,12 +113,10 @@ export async function pressShortcut(page, keys) {
   // The window takes the page's title a moment after the page has it, later
   // still on a busy machine; xdotool finds no window until then.
   const title = await page.title();
-  let windows = [];
-  for (const started = Date.now(); windows.length === 0 && Date.now() - started < 5000;) {
-    windows = (await run("search", "--onlyvisible", "--name", title).catch(() => "")).trim().split("\n").filter(Boolean);
-    if (windows.length === 0) await new Promise((done) => setTimeout(done, 100));
-  }
-  if (windows.length === 0) throw new Error(`no window titled ${title} on ${display}`);
+  const windows = await poll(async () => {
+    const found = (await run("search", "--onlyvisible", "--name", title).catch(() => "")).trim().split("\n").filter(Boolean);
+    return found.length > 0 ? found : null;
+  }, 5000, `a window titled ${title} on ${display}`);
   await run("windowfocus", "--sync", windows[windows.length - 1]);
   await run("key", "--clearmodifiers", keys);
 }

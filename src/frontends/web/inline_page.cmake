@@ -43,6 +43,7 @@ string(REPLACE "${decoder}" "${decoder}if(Uint8Array.fromBase64)return Uint8Arra
 # The base64 itself goes into a data block of its own, which the script reads
 # as the element's text: as a string in the script, it cost the browser's
 # compiling of the script more than the game's whole start does.
+set(bytes_id "module-bytes")
 set(binary_start "wasmBinaryFile=\"data:application/octet-stream;base64,")
 string(FIND "${module}" "${binary_start}" at)
 if(at EQUAL -1)
@@ -56,7 +57,7 @@ string(SUBSTRING "${rest}" 0 ${bytes_length} module_bytes)
 math(EXPR rest_at "${bytes_length} + 1")
 string(SUBSTRING "${rest}" ${rest_at} -1 rest)
 string(SUBSTRING "${module}" 0 ${at} module)
-set(module "${module}wasmBinaryFile=dataURIPrefix+document.getElementById(\"module-bytes\").textContent${rest}")
+set(module "${module}wasmBinaryFile=dataURIPrefix+document.getElementById(\"${bytes_id}\").textContent${rest}")
 string(REPLACE "<!-- help -->" "${help}" page "${page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${style}</style>" page "${page}")
 # The page's script and the module in one classic script, so that no frame
@@ -69,7 +70,7 @@ string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${style}<
 set(compile_all "//# allFunctionsCalledOnLoad")
 string(REPLACE "<script src=\"page.js\"></script>\n" "" page "${page}")
 string(REPLACE "<script src=\"vantaris.js\"></script>"
-       "<script type=\"application/octet-stream\" id=\"module-bytes\">${module_bytes}</script>\n<script>\n${compile_all}\n${script}\n${module}\n</script>"
+       "<script type=\"application/octet-stream\" id=\"${bytes_id}\">${module_bytes}</script>\n<script>\n${compile_all}\n${script}\n${module}\n</script>"
        page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
