@@ -199,11 +199,6 @@ class PageBase {
     return this.run((s) => document.querySelector(s).value, selector);
   }
 
-  // As Playwright's: the element takes the focus, as a script gives it.
-  focus(selector) {
-    return this.run((s) => document.querySelector(s).focus(), selector);
-  }
-
   // As Playwright counts it: a box of some size, and not visibility: hidden.
   isVisible(selector) {
     return this.run((s) => {
@@ -322,6 +317,15 @@ class FirefoxPage extends PageBase {
 
   click(selector) {
     return this.command((page) => page.click(selector));
+  }
+
+  // As Playwright's: the element takes the focus and the key is pressed
+  // there, in one turn, so that no other tab comes to the front between.
+  press(selector, key) {
+    return this.command(async (page) => {
+      await page.focus(selector);
+      await pressChord(page.keyboard, key);
+    });
   }
 
   async setInputFiles(selector, { name, buffer }) {
@@ -592,6 +596,16 @@ class WebKitPage extends PageBase {
   async click(selector) {
     const { By } = this.context.webdriver;
     await this.handled("click", 1, () => this.command(async (driver) => (await driver.findElement(By.css(selector))).click()));
+  }
+
+  // As Playwright's: the element takes the focus and the key is pressed
+  // there, in one command. A focus a script gave, then a key sent on its
+  // own, could lose the key to the textbox, which WebKit now and then
+  // focuses again a moment later (see tabAfterTyping).
+  async press(selector, key) {
+    const { By, Key } = this.context.webdriver;
+    await this.handled("keyup", 1, () => this.command(async (driver) =>
+      (await driver.findElement(By.css(selector))).sendKeys(webDriverKey(Key, key))));
   }
 
   async setInputFiles(selector, { name, buffer }) {

@@ -283,9 +283,7 @@ describe("the page", { concurrency: atOnce(4) }, () => {
         // Enter or Space on the answer starts over once the player moved there.
         await page.click("#new-game");
         await page.waitForSelector("#new-game-ask:not([hidden])");
-        await page.focus("#new-game-confirm");
-        assert.equal(await focusedId(page), "new-game-confirm");
-        await page.keyboard.press("Space");
+        await page.press("#new-game-confirm", "Space");
         await waitForScreen(page, "waiting", (screen) => firstScreen(screen) && atPrompt(screen));
         await typeLines(page, ["E"]);
         await waitForScreen(page, "waiting", rowReads(1, "YOU ARE IN A SMALL BATHROOM"));
