@@ -598,11 +598,12 @@ class WebKitPage extends PageBase {
     await this.handled("click", 1, () => this.command(async (driver) => (await driver.findElement(By.css(selector))).click()));
   }
 
-  // As Playwright's: the element takes the focus and the key is pressed
-  // there, in one command. A focus a script gave, then a key sent on its
-  // own, could lose the key to the textbox, which WebKit now and then
+  // As Playwright's, for one key: the element takes the focus and the key is
+  // pressed there, in one command. A focus a script gave, then a key sent on
+  // its own, could lose the key to the textbox, which WebKit now and then
   // focuses again a moment later (see tabAfterTyping).
   async press(selector, key) {
+    if (key !== "+" && key.includes("+")) throw new Error(`press(${selector}, ${key}): one key, no chord, in WebKit`);
     const { By, Key } = this.context.webdriver;
     await this.handled("keyup", 1, () => this.command(async (driver) =>
       (await driver.findElement(By.css(selector))).sendKeys(webDriverKey(Key, key))));
